@@ -1,0 +1,20 @@
+#pragma once
+// The commands of quillet-cli, one file each, listed in main.cpp.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillet::cli
+{
+
+struct Options {
+    // The game folder given with --game, as the program stores it.
+    std::optional<std::string> game;
+};
+
+using Arguments = std::vector<std::string>;
+
+int runLtx(const Options& options, const Arguments& arguments);
+
+} // namespace quillet::cli

@@ -1,0 +1,62 @@
+// quillet-cli: the editor's model without any window, for scripts and checks.
+
+#include "cli/Commands.h"
+
+#include <cstring>
+#include <iostream>
+
+namespace
+{
+
+using namespace quillet::cli;
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const Options&, const Arguments&);
+};
+
+const Command kCommands[] = {
+    { "ltx",
+        "ltx get FILE SECTION KEY          print a value, raw bytes\n"
+        "  ltx getint FILE SECTION KEY DEFAULT print a value read as an integer\n"
+        "  ltx set FILE SECTION KEY VALUE      write a value (exit 1 when refused or failed)\n"
+        "  ltx sections FILE                   print the section names, one a line",
+        runLtx },
+};
+
+void printHelp()
+{
+    std::cout << "usage: quillet-cli [--game DIR] COMMAND ...\n"
+                 "FILE is a path as the editor forms it; backslashes are allowed.\n"
+                 "commands:\n";
+    for (const auto& command : kCommands)
+        std::cout << "  " << command.usage << '\n';
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Options options;
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            printHelp();
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--game") == 0 && arguments.empty() && i + 1 < argc)
+            options.game = argv[++i];
+        else
+            arguments.emplace_back(argv[i]);
+    }
+    if (arguments.empty()) {
+        printHelp();
+        return 2;
+    }
+    for (const auto& command : kCommands)
+        if (arguments[0] == command.name)
+            return command.run(options, Arguments(arguments.begin() + 1, arguments.end()));
+    std::cerr << "quillet-cli: unknown command " << arguments[0] << " (see --help)\n";
+    return 2;
+}

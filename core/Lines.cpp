@@ -1,0 +1,44 @@
+#include "core/Lines.h"
+
+namespace quillet
+{
+
+std::vector<std::string> splitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.emplace_back(text.substr(start, pos - start));
+        if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
+            ++pos;
+        start = pos + 1;
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+namespace
+{
+
+std::string_view trimChar(std::string_view text, char c)
+{
+    while (!text.empty() && text.front() == c)
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == c)
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+std::string cleanValue(std::string_view text)
+{
+    text = text.substr(0, text.find(';'));
+    return std::string(trimChar(trimChar(text, ' '), '\t'));
+}
+
+} // namespace quillet

@@ -1,0 +1,19 @@
+#pragma once
+// Splitting loaded text into lines. The game's files exist with CR LF, CR and
+// LF line ends, so each of them ends a line; CR LF is one break, and no empty
+// line follows a final line end.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet
+{
+
+std::vector<std::string> splitLines(std::string_view text);
+
+// The text before the first ";", then blanks trimmed from both ends, then tabs:
+// how the game's values are cleaned where they are used as values.
+std::string cleanValue(std::string_view text);
+
+} // namespace quillet

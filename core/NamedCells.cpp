@@ -1,0 +1,50 @@
+#include "core/NamedCells.h"
+
+namespace quillet
+{
+
+namespace
+{
+
+std::string foldName(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+} // namespace
+
+TData& CellStore::cell(std::string_view name)
+{
+    const std::string folded = foldName(name);
+    for (auto& [cellName, value] : cells_)
+        if (cellName == folded)
+            return *value;
+    cells_.emplace_back(folded, std::make_unique<TData>());
+    return *cells_.back().second;
+}
+
+NamedCell::NamedCell(CellStore& store, std::string_view name, TData initial)
+    : store_(store)
+    , cell_(&store.cell(name))
+{
+    if (!initial.isNull())
+        *cell_ = std::move(initial);
+}
+
+void NamedCell::rebind(std::string_view name)
+{
+    cell_ = &store_.cell(name);
+}
+
+const StringList& NamedCell::list() const
+{
+    static const StringList empty;
+    const auto& ref = cell_->list();
+    return ref ? *ref : empty;
+}
+
+} // namespace quillet

@@ -1,0 +1,253 @@
+#include "core/Paths.h"
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace quillet
+{
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::vector<std::string> splitComponents(std::string_view path)
+{
+    std::vector<std::string> parts;
+    std::string current;
+    auto flush = [&] {
+        while (!current.empty() && current.back() == ' ')
+            current.pop_back();
+        if (!current.empty())
+            parts.push_back(current);
+        current.clear();
+    };
+    for (char c : path) {
+        if (c == '\\' || c == '/')
+            flush();
+        else
+            current += c;
+    }
+    flush();
+    return parts;
+}
+
+bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// The entry of the folder whose name matches without regard to case, or the
+// name itself when none does (a file about to be created keeps its spelling).
+std::string findEntry(const fs::path& folder, const std::string& name)
+{
+    std::error_code error;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string candidate = it->path().filename().string();
+        if (equalsIgnoreAsciiCase(candidate, name))
+            return candidate;
+    }
+    return name;
+}
+
+} // namespace
+
+#ifdef _WIN32
+
+fs::path nativePath(std::string_view path)
+{
+    // Windows finds files in any letter case and drops trailing blanks itself.
+    std::wstring wide;
+    const int size = MultiByteToWideChar(1251, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
+    wide.resize(size);
+    MultiByteToWideChar(1251, 0, path.data(), static_cast<int>(path.size()), wide.data(), size);
+    return fs::path(wide);
+}
+
+#else
+
+fs::path nativePath(std::string_view path)
+{
+    const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
+    const std::vector<std::string> parts = splitComponents(path);
+
+    fs::path direct = absolute ? fs::path("/") : fs::path();
+    for (const auto& part : parts)
+        direct /= part;
+    std::error_code error;
+    if (parts.empty() || fs::exists(direct, error))
+        return direct;
+
+    fs::path resolved = absolute ? fs::path("/") : fs::path();
+    for (const auto& part : parts) {
+        fs::path exact = resolved / part;
+        if (part == "." || part == ".." || fs::exists(exact, error))
+            resolved = exact;
+        else
+            resolved /= findEntry(resolved, part);
+    }
+    return resolved;
+}
+
+#endif
+
+bool isFile(std::string_view path)
+{
+    std::error_code error;
+    return fs::is_regular_file(nativePath(path), error);
+}
+
+std::optional<std::string> readFile(std::string_view path)
+{
+    const fs::path native = nativePath(path);
+    std::error_code error;
+    if (!fs::is_regular_file(native, error))
+        return std::nullopt;
+    std::ifstream in(native, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes;
+    in.seekg(0, std::ios::end);
+    const auto size = in.tellg();
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+        if (!in)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+#ifdef _WIN32
+
+bool writeFileAtomic(std::string_view path, std::string_view bytes)
+{
+    const fs::path target = nativePath(path);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES
+        && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+        return false;
+    fs::path temporary = target;
+    temporary += L".quillet-tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            DeleteFileW(temporary.c_str());
+            return false;
+        }
+    }
+    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string executableFolder()
+{
+    wchar_t buffer[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
+    const fs::path folder = fs::path(std::wstring(buffer, length)).parent_path();
+    return folder.string() + "\\";
+}
+
+#else
+
+namespace
+{
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+bool writeFileAtomic(std::string_view path, std::string_view bytes)
+{
+    fs::path target = nativePath(path);
+    std::error_code error;
+    if (fs::is_symlink(target, error))
+        target = fs::weakly_canonical(target, error);
+
+    struct stat existing {
+    };
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0))
+        return false;
+
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return false;
+
+    const mode_t mode = exists ? (existing.st_mode & 07777) : newFileMode();
+    bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(pattern.c_str(), target.c_str()) == 0;
+    if (!ok)
+        ::unlink(pattern.c_str());
+    return ok;
+}
+
+std::string executableFolder()
+{
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        return "./";
+    return self.parent_path().string() + "/";
+}
+
+#endif
+
+bool copyFileAtomic(std::string_view from, std::string_view to)
+{
+    const auto bytes = readFile(from);
+    return bytes && writeFileAtomic(to, *bytes);
+}
+
+} // namespace quillet

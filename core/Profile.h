@@ -1,0 +1,37 @@
+#pragma once
+// Access to INI-style files: the game's LTX files and the settings file. Every
+// call names the file and reads or writes it anew; nothing is cached.
+//
+// Reading follows the platform's profile functions: section and key names
+// match without regard to ASCII letter case, the first section of a name is the
+// one used, the last occurrence of a key inside it counts (as in the game),
+// blanks and tabs around keys and values are trimmed, one pair of double quotes
+// around a whole value is removed, and values are cut to 2047 characters.
+//
+// Writing changes only the edited line (or adds one) and keeps every other
+// byte of the file; it reports success or failure.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet::profile
+{
+
+constexpr std::size_t kMaxValueLength = 2047;
+
+std::string readText(std::string_view file, std::string_view section, std::string_view key);
+std::int32_t readInteger(
+    std::string_view file, std::string_view section, std::string_view key, std::int32_t defaultValue);
+
+// Refuses (false, file untouched) a section, key or value holding CR, LF or
+// NUL, an empty section or key, a section holding "]" and a key holding "=",
+// so that input can never create lines or sections.
+bool writeText(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+bool writeInteger(std::string_view file, std::string_view section, std::string_view key, std::int32_t value);
+
+// The names of every section head of the file, in file order.
+std::vector<std::string> listSections(std::string_view file);
+
+} // namespace quillet::profile

@@ -1,0 +1,43 @@
+#include "core/Lines.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet
+{
+namespace
+{
+
+TEST(LinesTest, EveryKindOfLineEndBreaks)
+{
+    using L = std::vector<std::string>;
+    const std::pair<const char*, L> cases[] = {
+        { "", L {} },
+        { "a", L { "a" } },
+        { "a\r\nb\r\n", L { "a", "b" } },
+        { "a\rb", L { "a", "b" } },
+        { "a\nb\n", L { "a", "b" } },
+        { "a\r\n\r\nb", L { "a", "", "b" } },
+        { "a\n\rb", L { "a", "", "b" } },
+        { "\r\n", L { "" } },
+        { "mixed\r\nends\nhere\rtoo", L { "mixed", "ends", "here", "too" } },
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(splitLines(text), expected) << text;
+}
+
+TEST(LinesTest, CleanValueCutsCommentThenBlanksThenTabs)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "1500 ; comment", "1500" },
+        { "\t 30 \t", " 30 " },
+        { "; only a comment", "" },
+        { "x \t;c", "x " },
+        { "  a b  ", "a b" },
+        { "1, 2, 3, 4", "1, 2, 3, 4" },
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(cleanValue(text), expected) << text;
+}
+
+} // namespace
+} // namespace quillet

@@ -1,0 +1,64 @@
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace quillet::test
+{
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder()
+{
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    path_ = fs::temp_directory_path() / ("quillet-test-" + std::to_string(random()));
+    fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    // Tests may leave read-only files; make them removable again.
+    for (auto it = fs::recursive_directory_iterator(path_, ignored); it != fs::recursive_directory_iterator();
+         it.increment(ignored))
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+void TempFolder::copyFrom(const fs::path& source) const
+{
+    fs::copy(source, path_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (auto& entry : fs::recursive_directory_iterator(path_))
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+std::string readBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeBytes(const fs::path& file, std::string_view bytes)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+fs::path sampleGame()
+{
+    return fs::path(QUILLET_SAMPLES_DIR) / "zone";
+}
+fs::path corpusGame()
+{
+    return fs::path(QUILLET_CORPUS_DIR) / "soc";
+}
+
+} // namespace quillet::test
