@@ -15,14 +15,15 @@ namespace
 using test::readBytes;
 using test::TempFolder;
 using test::writeBytes;
+using namespace std::string_literals;
 
 struct WriteCase {
     const char* name;
-    const char* before;
+    std::string before;
     const char* section;
     const char* key;
     const char* value;
-    const char* after;
+    std::string after;
 };
 
 TEST(ProfileWriteTest, ChangesOnlyTheEditedLine)
@@ -39,15 +40,13 @@ TEST(ProfileWriteTest, ChangesOnlyTheEditedLine)
         { "added section at the end", "[s]\r\nx=1", "new", "k", " v", "[s]\r\nx=1\r\n[new]\r\nk = v\r\n" },
         { "own line ends: LF", "[s]\nx=1\n", "s", "y", "2", "[s]\nx=1\ny=2\n" },
         { "no final line end kept", "[s]\r\nx=1", "s", "y", "2", "[s]\r\nx=1\r\ny=2" },
-        { "other bytes kept", "\xC2\xE5\xF1\t;\xEA\r\n[s]\r\nx=\t1\r\n\tz = \x00\x01\r\n", "s", "x", "5",
-            "\xC2\xE5\xF1\t;\xEA\r\n[s]\r\nx=5\r\n\tz = \x00\x01\r\n" },
+        { "other bytes kept", "\xC2\xE5\xF1\t;\xEA\r\n[s]\r\nx=\t1\r\n\tz = \x00\x01\r\n"s, "s", "x", "5",
+            "\xC2\xE5\xF1\t;\xEA\r\n[s]\r\nx=5\r\n\tz = \x00\x01\r\n"s },
         { "double slash comment kept", "[s]\r\nk = 1 // note\r\n", "s", "k", " 2", "[s]\r\nk = 2 // note\r\n" },
     };
     for (const auto& c : cases) {
         TempFolder folder;
         const std::string file = folder.file("f.ltx");
-        // Strings with NUL bytes need their real length.
-        const std::string before(c.before, std::char_traits<char>::length(c.before) + 4 * (c.name[0] == 'o'));
         writeBytes(file, c.before);
         ASSERT_TRUE(profile::writeText(file, c.section, c.key, c.value)) << c.name;
         EXPECT_EQ(readBytes(file), c.after) << c.name;
