@@ -1,0 +1,81 @@
+#include "items/TableRow.h"
+
+#include "core/TData.h"
+
+#include <algorithm>
+
+namespace quillet
+{
+
+namespace
+{
+
+constexpr int kDefaultColumnWidth = 80;
+constexpr int kMinimumColumnWidth = 5;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string formatRow(std::string_view format, const std::vector<std::string>& parameters)
+{
+    std::string row;
+    std::size_t pos = 0;
+    while (pos < format.size()) {
+        const char c = format[pos++];
+        if (c != '%' || pos == format.size()) {
+            row += c;
+            continue;
+        }
+        if (format[pos] == '%') {
+            row += '%';
+            ++pos;
+            continue;
+        }
+        const std::size_t digitsStart = pos;
+        while (pos < format.size() && isDigit(format[pos]))
+            ++pos;
+        if (pos == digitsStart) {
+            row += c; // a lone "%" is ordinary text
+            continue;
+        }
+        // textToInteger saturates, so a long run of digits names no parameter.
+        const std::int32_t number = textToInteger(format.substr(digitsStart, pos - digitsStart));
+        if (number >= 1 && static_cast<std::size_t>(number) <= parameters.size())
+            row += parameters[number - 1];
+    }
+    return row;
+}
+
+std::vector<ColumnDefinition> parseColumnDefinitions(std::string_view firstLine)
+{
+    std::vector<ColumnDefinition> columns;
+    for (const std::string& definition : splitRowCells(firstLine)) {
+        const std::size_t equals = definition.find('=');
+        if (equals == std::string::npos) {
+            columns.push_back({ definition, kDefaultColumnWidth });
+            continue;
+        }
+        const int width = textToInteger(std::string_view(definition).substr(equals + 1));
+        columns.push_back({ definition.substr(0, equals), std::max(width, kMinimumColumnWidth) });
+    }
+    return columns;
+}
+
+std::vector<std::string> splitRowCells(std::string_view line)
+{
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = line.find(';', start);
+        cells.emplace_back(line.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return cells;
+        start = end + 1;
+    }
+}
+
+} // namespace quillet

@@ -1,0 +1,31 @@
+#pragma once
+// The summary table of an item page: the rows the page builds from its format
+// text, and the table file it loads at start (column definitions on the first
+// line, one row per further line, cells separated by ";").
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet
+{
+
+// Replaces, left to right, "%N" by parameter N (1-based; "%" takes all the
+// digits that follow, so "%10" is parameter 10) and "%%" by "%". A mark
+// without a parameter becomes empty; an inserted value is not scanned again.
+std::string formatRow(std::string_view format, const std::vector<std::string>& parameters);
+
+struct ColumnDefinition {
+    std::string caption;
+    int width;
+};
+
+// The definitions of the table file's first line, separated by ";": "caption"
+// is 80 pixels wide; "caption=width" takes the leading integer after the
+// first "=", at least 5.
+std::vector<ColumnDefinition> parseColumnDefinitions(std::string_view firstLine);
+
+// The cells of a row line; an empty line is one empty cell.
+std::vector<std::string> splitRowCells(std::string_view line);
+
+} // namespace quillet
