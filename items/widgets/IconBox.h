@@ -1,0 +1,62 @@
+#pragma once
+// The group box "Внешний вид" of an item page: cuts the selected item's
+// inventory icon out of the equipment texture and shows it.
+//
+// The standard form (rifles, pistols, ammunition, outfits) gets the icon
+// rectangle in pixels from the page's panel. The artefact form gets the grid
+// column and row in cells, has the 50 × 50 size built in, and loads the
+// equipment texture that every other box reads through `ui_equip`.
+
+#include "core/NamedCells.h"
+#include "items/widgets/IconBoxDescriptors.h"
+#include "items/widgets/QtBitmap.h"
+
+#include <QGroupBox>
+#include <QImage>
+
+#include <memory>
+
+namespace quillet
+{
+
+class IconPicture;
+
+class IconBox : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    IconBox(CellStore& cells, const IconBoxDescriptor& descriptor, QWidget* page);
+
+    // Standard form. A chain (index, value): 0 width, 1 height, 2 left,
+    // 3 top, in pixels, stored as given; nothing is drawn.
+    void setRectangleValue(const TData& chain);
+    // Brings the box to the front, then cuts the icon and shows it.
+    void showIcon();
+
+    // Artefact form: inv_grid_x and inv_grid_y in cells.
+    void setGridColumn(const TData& cells);
+    void setGridRow(const TData& cells);
+    void showArtefactIcon();
+    // Loads "data\ui_icon_equipment.jpg" and publishes it as `ui_equip`.
+    void loadTexture();
+
+    QImage picture() const;
+
+signals:
+    void clicked();
+
+private:
+    void cutAndShow(
+        const TData& texture, const TData& left, const TData& top, const TData& width, const TData& height);
+
+    NamedCell equipment_;
+    IconPicture* picture_;
+    // width, height, left, top
+    TData rectangle_[4];
+    std::int32_t artefactLeft_ = 0;
+    std::int32_t artefactTop_ = 0;
+    std::shared_ptr<QtBitmap> texture_ = std::make_shared<QtBitmap>();
+};
+
+} // namespace quillet

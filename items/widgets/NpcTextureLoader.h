@@ -1,0 +1,34 @@
+#pragma once
+// Loads the NPC texture at start and publishes it as `ui_npc`, from which the
+// full-icon window cuts the outfits' large pictures.
+
+#include "core/NamedCells.h"
+#include "items/widgets/QtBitmap.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace quillet
+{
+
+class NpcTextureLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit NpcTextureLoader(CellStore& cells);
+
+    // Loads "data\ui_icons_npc.jpg"; a missing or damaged file publishes an
+    // empty bitmap. Then fires loaded().
+    void load();
+
+signals:
+    void loaded();
+
+private:
+    NamedCell npcTexture_;
+    std::shared_ptr<QtBitmap> texture_ = std::make_shared<QtBitmap>();
+};
+
+} // namespace quillet
