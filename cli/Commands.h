@@ -16,5 +16,6 @@ struct Options {
 using Arguments = std::vector<std::string>;
 
 int runLtx(const Options& options, const Arguments& arguments);
+int runLists(const Options& options, const Arguments& arguments);
 
 } // namespace quillet::cli

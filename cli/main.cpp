@@ -23,6 +23,7 @@ const Command kCommands[] = {
         "  ltx set FILE SECTION KEY VALUE      write a value (exit 1 when refused or failed)\n"
         "  ltx sections FILE                   print the section names, one a line",
         runLtx },
+    { "lists", "lists                               print every list and text of the start as JSON", runLists },
 };
 
 void printHelp()

@@ -19,6 +19,14 @@ public:
     // The cell of that name, created as NULL the first time it is named.
     TData& cell(std::string_view name);
 
+    // Calls f(name, value) for every cell in the order the cells were made;
+    // names are given lower-cased, as they are compared.
+    template <class F> void forEach(F f) const
+    {
+        for (const auto& [name, value] : cells_)
+            f(std::string_view(name), static_cast<const TData&>(*value));
+    }
+
 private:
     std::vector<std::pair<std::string, std::unique_ptr<TData>>> cells_;
 };

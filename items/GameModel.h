@@ -1,0 +1,32 @@
+#pragma once
+// The model part of the start: the list builders, the weapon scan and the name
+// resolvers, wired so that each step fires its successor.
+
+#include "ammo/AmmoListBuilder.h"
+#include "core/NamedCells.h"
+#include "items/SectionListBuilder.h"
+#include "weapons/WeaponListScan.h"
+
+namespace quillet
+{
+
+class GameModel
+{
+public:
+    // The caller publishes `gamepath` before the start runs.
+    explicit GameModel(CellStore& cells);
+    GameModel(const GameModel&) = delete;
+    GameModel& operator=(const GameModel&) = delete;
+
+    SectionListBuilder artefactListBuilder;
+    SectionListBuilder outfitListBuilder;
+    AmmoListBuilder ammoListBuilder;
+    WeaponListScan weaponListScan;
+
+    // The start without a window: artefacts, outfits, ammunition, weapons. The
+    // main window runs the four steps itself, loading the NPC texture between
+    // artefacts and outfits.
+    void runStart();
+};
+
+} // namespace quillet

@@ -1,0 +1,43 @@
+#pragma once
+// Collects the sections of one game LTX file whose names contain none of a
+// few exclusion patterns, and publishes the file's path and the list. The
+// artefact and outfit lists are built this way, each from its descriptor.
+
+#include "core/NamedCells.h"
+#include "items/SubstringTest.h"
+
+#include <functional>
+#include <vector>
+
+namespace quillet
+{
+
+struct SectionListDescriptor {
+    const char* file; // relative to the game folder
+    const char* pathCell; // receives the file's full path
+    const char* listCell; // receives the section list
+    std::vector<const char*> excludedPatterns; // in the order they are tested
+};
+
+class SectionListBuilder
+{
+public:
+    SectionListBuilder(CellStore& cells, const SectionListDescriptor& descriptor);
+    SectionListBuilder(const SectionListBuilder&) = delete;
+    SectionListBuilder& operator=(const SectionListBuilder&) = delete;
+
+    // Builds the list once per run; a missing file gives an empty list, and the
+    // cells are published and onDone fired all the same.
+    void build();
+    std::function<void()> onDone;
+
+private:
+    const SectionListDescriptor& descriptor_;
+    NamedCell gamePath_;
+    NamedCell path_;
+    NamedCell list_;
+    StringListRef sections_ = std::make_shared<StringList>();
+    std::vector<SubstringTest> exclusions_;
+};
+
+} // namespace quillet

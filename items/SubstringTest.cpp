@@ -1,0 +1,26 @@
+#include "items/SubstringTest.h"
+
+#include <utility>
+
+namespace quillet
+{
+
+SubstringTest::SubstringTest(std::string substring)
+    : substring_(std::move(substring))
+{
+}
+
+void SubstringTest::test(const TData& text) const
+{
+    const std::string held = text.toText();
+    const auto& output = contains(held, substring_) ? onContains : onLacks;
+    if (output)
+        output(held);
+}
+
+bool SubstringTest::contains(std::string_view text, std::string_view substring)
+{
+    return !text.empty() && !substring.empty() && text.find(substring) != std::string_view::npos;
+}
+
+} // namespace quillet

@@ -1,0 +1,19 @@
+#include "outfits/OutfitList.h"
+
+namespace quillet
+{
+
+const SectionListDescriptor& outfitListDescriptor()
+{
+    // Base and immunity sections, the "no outfit" entry and the soldiers' suits
+    // are left out; "soldier_ou" catches every soldier outfit whatever follows.
+    static const SectionListDescriptor descriptor {
+        "gamedata\\config\\misc\\outfit.ltx",
+        "outfit.ltx",
+        "out_array",
+        { "_base", "without_", "sect_", "military_stalker_out", "military_commander_out", "soldier_ou" },
+    };
+    return descriptor;
+}
+
+} // namespace quillet

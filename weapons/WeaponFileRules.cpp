@@ -1,0 +1,62 @@
+#include "weapons/WeaponFileRules.h"
+
+namespace quillet
+{
+
+namespace
+{
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    for (auto pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+        text.replace(pos, from.size(), to);
+    return text;
+}
+
+std::string removeAll(std::string text, std::string_view what)
+{
+    return replaceAll(std::move(text), what, "");
+}
+
+} // namespace
+
+std::string includeFileName(std::string_view includeLine)
+{
+    return removeAll(removeAll(removeAll(std::string(includeLine), "\""), " "), "#include");
+}
+
+std::string includePath(std::string_view weaponsLtxPath, std::string_view fileName)
+{
+    // Only the file name itself is replaced, so a game folder whose own name
+    // holds "weapons.ltx" still works.
+    std::string path(weaponsLtxPath);
+    const std::string_view own = "weapons.ltx";
+    const auto pos = path.rfind(own);
+    if (pos != std::string::npos)
+        path.replace(pos, own.size(), fileName);
+    return path;
+}
+
+std::optional<std::int32_t> slotValue(const StringList& lines)
+{
+    for (const auto& line : lines) {
+        if (!line.starts_with("slot"))
+            continue;
+        const std::string setting = removeAll(removeAll(line.substr(0, line.find(';')), " "), "\t");
+        const auto equals = setting.find('=');
+        if (equals == std::string::npos)
+            return std::nullopt;
+        return textToInteger(std::string_view(setting).substr(equals + 1));
+    }
+    return std::nullopt;
+}
+
+std::string weaponSectionName(std::string_view path)
+{
+    const auto folderEnd = path.find_last_of("\\/");
+    std::string_view name = folderEnd == std::string_view::npos ? path : path.substr(folderEnd + 1);
+    name = name.substr(0, name.rfind('.'));
+    return replaceAll(replaceAll(replaceAll(std::string(name), "w_", "wpn_"), "ups", "usp"), "rg6", "rg-6");
+}
+
+} // namespace quillet

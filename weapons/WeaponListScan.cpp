@@ -1,0 +1,91 @@
+#include "weapons/WeaponListScan.h"
+
+#include "core/Lines.h"
+#include "core/Paths.h"
+#include "core/Profile.h"
+#include "weapons/WeaponFileRules.h"
+
+namespace quillet
+{
+
+namespace
+{
+
+template <std::size_t N> std::array<NamedCell, N> slotCells(CellStore& cells, std::string_view suffix)
+{
+    return [&]<std::size_t... slot>(std::index_sequence<slot...>)
+    {
+        return std::array<NamedCell, N> { NamedCell(
+            cells, "slot" + std::to_string(slot) + std::string(suffix))... };
+    }
+    (std::make_index_sequence<N>());
+}
+
+StringList fileLines(std::string_view path)
+{
+    const auto bytes = readFile(path);
+    return bytes ? splitLines(*bytes) : StringList();
+}
+
+} // namespace
+
+WeaponListScan::WeaponListScan(CellStore& cells)
+    : weaponsLtx_(cells, "weapons.ltx")
+    , weaponFiles_(cells, "weapon_files")
+    , slotFiles_(slotCells<kSlots>(cells, ""))
+    , sectionNames_(slotCells<kNamedSlots>(cells, "_sec_name"))
+    , invNames_(slotCells<kNamedSlots>(cells, "_inv_name"))
+    , descriptions_(slotCells<kNamedSlots>(cells, "_desc"))
+{
+    for (auto& list : files_)
+        list = std::make_shared<StringList>();
+    for (auto& list : sections_)
+        list = std::make_shared<StringList>();
+    // Include lines are tested as they stand: a commented-out include passes.
+    includeTest_.onContains = [this](const std::string& line) { fuseTest_.test(line); };
+    fuseTest_.onLacks = [this](const std::string& line) { includes_->push_back(line); };
+}
+
+void WeaponListScan::scan()
+{
+    for (const auto& line : fileLines(weaponsLtx_.text()))
+        includeTest_.test(line);
+    weaponFiles_.write(includes_);
+    sortBySlot();
+    includes_->clear();
+    readKey("inv_name", invNames_);
+    for (int slot = 0; slot < kNamedSlots; ++slot)
+        sectionNames_[slot].write(sections_[slot]);
+    readKey("description", descriptions_);
+    if (onDone)
+        onDone();
+}
+
+void WeaponListScan::sortBySlot()
+{
+    const std::string weaponsLtx = weaponsLtx_.text();
+    for (const auto& line : *includes_) {
+        const std::string path = includePath(weaponsLtx, includeFileName(line));
+        const auto slot = slotValue(fileLines(path));
+        if (!slot || *slot < 0 || *slot >= kSlots)
+            continue;
+        files_[*slot]->push_back(path);
+        if (*slot < kNamedSlots)
+            sections_[*slot]->push_back(weaponSectionName(path));
+    }
+    for (int slot = 0; slot < kSlots; ++slot)
+        slotFiles_[slot].write(files_[slot]);
+}
+
+void WeaponListScan::readKey(const char* key, std::array<NamedCell, kNamedSlots>& values)
+{
+    // A missing key gives an empty entry, so the lists stay parallel.
+    for (int slot = 0; slot < kNamedSlots; ++slot) {
+        auto list = std::make_shared<StringList>();
+        for (std::size_t i = 0; i < files_[slot]->size(); ++i)
+            list->push_back(cleanValue(profile::readText((*files_[slot])[i], (*sections_[slot])[i], key)));
+        values[slot].write(list);
+    }
+}
+
+} // namespace quillet

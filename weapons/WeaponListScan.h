@@ -1,0 +1,52 @@
+#pragma once
+// Sorts the weapon files that weapons.ltx includes into inventory slots and
+// publishes, per slot, parallel lists of file paths, section names and the
+// inv_name and description string ids. Slot 1 holds the pistols, slot 2 the
+// rifles; the slot 1 and slot 2 pages index the four lists of their slot
+// with one index.
+
+#include "core/NamedCells.h"
+#include "items/SubstringTest.h"
+
+#include <array>
+#include <functional>
+
+namespace quillet
+{
+
+class WeaponListScan
+{
+public:
+    static constexpr int kSlots = 4;
+    // Slot 3 (grenades) keeps only its file list.
+    static constexpr int kNamedSlots = 3;
+
+    explicit WeaponListScan(CellStore& cells);
+    WeaponListScan(const WeaponListScan&) = delete;
+    WeaponListScan& operator=(const WeaponListScan&) = delete;
+
+    // Runs once per run, after `weapons.ltx` is published. A missing
+    // weapons.ltx or weapon file is skipped; onDone always fires.
+    void scan();
+    std::function<void()> onDone;
+
+private:
+    void sortBySlot();
+    void readKey(const char* key, std::array<NamedCell, kNamedSlots>& values);
+
+    NamedCell weaponsLtx_;
+    NamedCell weaponFiles_;
+    std::array<NamedCell, kSlots> slotFiles_;
+    std::array<NamedCell, kNamedSlots> sectionNames_;
+    std::array<NamedCell, kNamedSlots> invNames_;
+    std::array<NamedCell, kNamedSlots> descriptions_;
+
+    StringListRef includes_ = std::make_shared<StringList>();
+    std::array<StringListRef, kSlots> files_;
+    std::array<StringListRef, kNamedSlots> sections_;
+    SubstringTest includeTest_ { "#include" };
+    // The game includes its fuse settings the same way; they hold no weapon.
+    SubstringTest fuseTest_ { "fuse" };
+};
+
+} // namespace quillet
