@@ -1,4 +1,5 @@
 #include "items/Categories.h"
+#include "items/RecordReaderLayout.h"
 #include "items/TableRow.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,46 @@ TEST(CategoriesTest, AmmunitionRowsStartWithWeightBoxSizeAndCost)
     EXPECT_EQ(points[1].editIndex, 1);
     EXPECT_EQ(points[2].channel, 8); // cost
     EXPECT_EQ(points[2].editIndex, 0);
+}
+
+// The channel of a data point must carry the key its edit index writes, or a
+// page would show one parameter and save another.
+TEST(CategoriesTest, DataPointChannelsCarryTheKeysTheirEditsWrite)
+{
+    for (Category category : kAllCategories) {
+        const CategoryInfo& info = categoryInfo(category);
+        const RecordReaderLayout& layout = recordReaderLayout(category);
+        const auto& mainKeys = keyList(layout.mainKeys);
+        for (const DataPoint& point : info.dataPoints) {
+            const bool immunity = layout.immunityEdits && layout.immunityEdits->contains(point.editIndex);
+            const auto& keys = immunity ? keyList(KeyListName::Immunity) : mainKeys;
+            const int firstChannel = immunity ? static_cast<int>(mainKeys.size()) - 1 : 0;
+            const int position
+                = point.editIndex - (immunity ? layout.immunityEdits->first : layout.mainEdits.first);
+            const int line = point.channel - firstChannel;
+            ASSERT_GE(line, 0) << info.cliName << " channel " << point.channel;
+            ASSERT_LT(line, static_cast<int>(keys.size())) << info.cliName << " channel " << point.channel;
+            EXPECT_EQ(keys[line].pendingPosition, static_cast<std::size_t>(position))
+                << info.cliName << " channel " << point.channel;
+        }
+    }
+}
+
+TEST(CategoriesTest, KeyListsHaveTheirLengths)
+{
+    const std::pair<KeyListName, std::size_t> lengths[] = {
+        { KeyListName::Str1, 25 },
+        { KeyListName::Str2, 23 },
+        { KeyListName::Str3, 29 },
+        { KeyListName::Str4, 23 },
+        { KeyListName::Artefact, 13 },
+        { KeyListName::Immunity, 9 },
+    };
+    for (const auto& [name, length] : lengths)
+        EXPECT_EQ(keyList(name).size(), length) << static_cast<int>(name);
+    EXPECT_EQ(keyList(KeyListName::Str1)[24].key, "grenade_launcher_status");
+    EXPECT_EQ(keyList(KeyListName::Str4)[22].key, "immunities_sect");
+    EXPECT_FALSE(keyList(KeyListName::Str4)[22].pendingPosition);
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#include "items/RecordReader.h"
+
+#include <algorithm>
+
+namespace quillet
+{
+
+RecordReader::RecordReader(CellStore& cells, Category category)
+    : rows_(cells, recordReaderLayout(category))
+    , sections_(cells, recordReaderLayout(category).sectionListCell)
+    , section_(cells, "section")
+{
+    rows_.onValue = [this](const TData& value) {
+        if (onValue)
+            onValue(value);
+    };
+}
+
+void RecordReader::readItem(const TData& index)
+{
+    if (const auto item = validIndex(index)) {
+        section_.write(sections_.list()[*item]);
+        rows_.runMainPass(*item);
+        rows_.runImmunityPass();
+    }
+    rows_.clearPending();
+}
+
+void RecordReader::queueEdit(const TData& edit)
+{
+    rows_.queueEdit(edit);
+}
+
+std::optional<std::int32_t> RecordReader::validIndex(const TData& index) const
+{
+    std::int32_t item = -1;
+    if (index.tag() == Tag::Integer) {
+        item = index.toInteger();
+    } else if (index.tag() == Tag::String) {
+        const std::string text = index.toText();
+        const bool digits
+            = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (digits)
+            item = index.toInteger();
+    }
+    if (item < 0 || static_cast<std::size_t>(item) >= sections_.list().size())
+        return std::nullopt;
+    return item;
+}
+
+} // namespace quillet

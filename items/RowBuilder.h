@@ -1,0 +1,52 @@
+#pragma once
+// The middle of a record reader: it keeps the queued edits, runs the passes
+// over the key lists and turns line numbers into channels. Outfits and
+// artefacts have a second pass, over the immunity keys in the section named
+// by the last main key, with its own pending list.
+
+#include "core/NamedCells.h"
+#include "core/TData.h"
+#include "items/RecordReaderLayout.h"
+#include "items/ValueReader.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quillet
+{
+
+class RowBuilder
+{
+public:
+    RowBuilder(CellStore& cells, const RecordReaderLayout& layout);
+    // The passes report to this object.
+    RowBuilder(const RowBuilder&) = delete;
+    RowBuilder& operator=(const RowBuilder&) = delete;
+
+    // Reads the main key list in the current section.
+    void runMainPass(std::int32_t itemIndex);
+    // Outfits and artefacts: reads the immunity keys in the section the last
+    // main pass named; nothing for the other categories.
+    void runImmunityPass();
+    // Appends the chain (edit index, text) to its pending list, "---" for an
+    // empty text; an edit index the category does not accept is dropped.
+    void queueEdit(const TData& edit);
+    void clearPending();
+
+    // (channel, cleaned value) for every key read.
+    std::function<void(const TData&)> onValue;
+
+private:
+    void emit(std::size_t channel, const std::string& value);
+
+    const RecordReaderLayout& layout_;
+    NamedCell section_;
+    ValueReader main_;
+    std::optional<ValueReader> immunity_;
+    StringList mainPending_;
+    StringList immunityPending_;
+    std::string immunitySection_;
+};
+
+} // namespace quillet
