@@ -1,10 +1,48 @@
+// The editor's entry point: the information box for "/ih", else the main window.
+
+#include "app/ApplicationFont.h"
+#include "app/CommandLine.h"
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "app/TabScreenshots.h"
+#include "core/Paths.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QFile>
+#include <QTextStream>
+
+#include <filesystem>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QWidget window;
-    window.show();
+    const quillet::StartOptions options = quillet::parseCommandLine(QApplication::arguments().mid(1));
+    quillet::useDesignFont();
+
+    quillet::QtDialogs dialogs;
+    if (options.showInfo) {
+        dialogs.message(
+            QStringLiteral("Quillet Info"), QStringLiteral("Сделано на C++ и Qt."), QMessageBox::Information);
+        return 0;
+    }
+
+    // The program's data files are opened relative to its own folder, however
+    // it was started.
+    const std::string programFolder = quillet::executableFolder();
+    std::error_code error;
+    std::filesystem::current_path(quillet::nativePath(programFolder), error);
+
+    quillet::MainWindow window(dialogs, programFolder);
+    dialogs.setOwner(&window);
+    if (options.gameFolder)
+        window.setGameFolder(QFile::encodeName(*options.gameFolder).toStdString());
+    window.start();
+
+    if (options.grabFolder) {
+        QTextStream out(stdout);
+        for (const QString& file : quillet::saveTabScreenshots(window, *options.grabFolder))
+            out << file << '\n';
+        return 0;
+    }
     return application.exec();
 }

@@ -1,0 +1,43 @@
+#include "app/GamePathBox.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace quillet
+{
+
+namespace
+{
+
+QLabel* makeLabel(const QString& text, int left, int top, int width, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(left, top, width, 17);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+GamePathBox::GamePathBox(CellStore& cells, QWidget* form)
+    : QGroupBox(QStringLiteral("Исходные данные"), form)
+    , gamePath_(cells, "gamepath", TData(std::string()))
+{
+    setGeometry(0, 0, 394, 38);
+    makeLabel(QStringLiteral("Путь к игре:"), 10, 20, 66, this);
+    value_ = makeLabel(QStringLiteral("не указан"), 80, 20, 54, this);
+}
+
+void GamePathBox::showGamePath()
+{
+    // The game folder is a path in the file system's own bytes.
+    value_->setText(QFile::decodeName(QByteArray::fromStdString(gamePath_.text())));
+    value_->adjustSize();
+}
+
+QString GamePathBox::shownPath() const
+{
+    return value_->text();
+}
+
+} // namespace quillet

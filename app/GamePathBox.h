@@ -1,0 +1,30 @@
+#pragma once
+// The group box at the top of the main window that shows the game folder.
+
+#include "core/NamedCells.h"
+
+#include <QGroupBox>
+
+class QLabel;
+
+namespace quillet
+{
+
+class GamePathBox : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    GamePathBox(CellStore& cells, QWidget* form);
+
+    // Shows the current text of `gamepath`.
+    void showGamePath();
+
+    QString shownPath() const;
+
+private:
+    NamedCell gamePath_;
+    QLabel* value_;
+};
+
+} // namespace quillet

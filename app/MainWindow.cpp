@@ -1,0 +1,150 @@
+#include "app/MainWindow.h"
+
+#include "app/ApplicationIcon.h"
+#include "app/GamePathBox.h"
+#include "core/Profile.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWindow>
+
+namespace quillet
+{
+
+namespace
+{
+
+constexpr std::string_view kPositionSection = "main";
+
+const std::array<QString, MainWindow::kPageCount> kTabCaptions = {
+    QStringLiteral("artefacts (артефакты)"),
+    QStringLiteral("outfit (одежда, броня)"),
+    QStringLiteral("ammo (боеприпасы)"),
+    QStringLiteral("slot 1 (пистолеты)"),
+    QStringLiteral("slot 2 (автоматы)"),
+};
+
+} // namespace
+
+MainWindow::MainWindow(Dialogs& dialogs, const std::string& programFolder)
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , startupCheck_(cells_, dialogs, programFolder)
+{
+    setWindowTitle(QStringLiteral("Quillet"));
+    setWindowIcon(applicationIcon());
+    setGeometry(100, 100, 800, 600);
+    setFixedSize(800, 600);
+
+    gamePathBox_ = new GamePathBox(cells_, this);
+
+    restoreButton_ = new QPushButton(QStringLiteral("Отменить все изменения"), this);
+    restoreButton_->setGeometry(610, 5, 180, 25);
+    restoreButton_->setToolTip(QStringLiteral("Возвращает на место все бэкапы"));
+    connect(restoreButton_, &QPushButton::clicked, this, [this] { startupCheck_.restoreBackups(); });
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setGeometry(0, 40, 795, 535);
+    for (const QString& caption : kTabCaptions)
+        tabs_->addTab(new QWidget, caption);
+    connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::showPage);
+}
+
+MainWindow::~MainWindow()
+{
+    // The pages hold cells of this window's store: they go before it does.
+    for (QWidget* page : pages_)
+        delete page;
+}
+
+void MainWindow::setGameFolder(const std::string& folder)
+{
+    startupCheck_.setGameFolder(folder);
+}
+
+void MainWindow::start()
+{
+    if (started_)
+        return;
+    started_ = true;
+    runStartSequence();
+    restorePosition();
+    show();
+}
+
+void MainWindow::runStartSequence()
+{
+    startupCheck_.check();
+    gamePathBox_->showGamePath();
+    buildPages();
+    showPage(tabs_->currentIndex());
+}
+
+void MainWindow::buildPages()
+{
+    // Every page lies over the tab control's client area, above the tabs.
+    for (QWidget*& page : pages_) {
+        page = new QWidget(this);
+        page->setGeometry(5, 65, 785, 506);
+        page->show();
+    }
+}
+
+void MainWindow::showPage(int index)
+{
+    if (index < 0 || index >= kPageCount || !pages_[index])
+        return;
+    pages_[index]->raise();
+}
+
+void MainWindow::restorePosition()
+{
+    // A key that is missing keeps the place the window was built with.
+    const std::string file = startupCheck_.settingsFile();
+    const int left = profile::readInteger(file, kPositionSection, "Left", x());
+    const int top = profile::readInteger(file, kPositionSection, "Top", y());
+    const int width = profile::readInteger(file, kPositionSection, "Width", this->width());
+    const int height = profile::readInteger(file, kPositionSection, "Height", this->height());
+    move(left, top);
+    // A damaged file must not leave a window too small to see or grab.
+    if (width > 0 && height > 0)
+        setFixedSize(width, height);
+}
+
+void MainWindow::savePosition() const
+{
+    const std::string file = startupCheck_.settingsFile();
+    profile::writeInteger(file, kPositionSection, "Left", x());
+    profile::writeInteger(file, kPositionSection, "Top", y());
+    profile::writeInteger(file, kPositionSection, "Width", width());
+    profile::writeInteger(file, kPositionSection, "Height", height());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    savePosition();
+    event->accept();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event)
+{
+    // A press on a free spot of the form moves the window, as the caption would.
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragOffset_ && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - *dragOffset_);
+    else
+        dragOffset_.reset();
+}
+
+} // namespace quillet

@@ -1,0 +1,71 @@
+#pragma once
+// The program's one top-level window: the game path box, the restore button,
+// the tab control of the five item categories with their pages, and the
+// wiring of the start sequence that fills every category.
+
+#include "app/StartupCheck.h"
+#include "core/NamedCells.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <string>
+
+class QPushButton;
+class QTabWidget;
+
+namespace quillet
+{
+
+class Dialogs;
+class GamePathBox;
+
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPageCount = 5;
+
+    // The program folder ends in a separator; its data\quillet.ini keeps the
+    // game folder and the window's place.
+    MainWindow(Dialogs& dialogs, const std::string& programFolder);
+    ~MainWindow() override;
+
+    // A game folder named on the command line (see StartupCheck::setGameFolder).
+    void setGameFolder(const std::string& folder);
+
+    // Runs the start sequence while hidden, then shows the window at its
+    // remembered place. Runs once.
+    void start();
+
+    QTabWidget* tabs() const { return tabs_; }
+    QPushButton* restoreButton() const { return restoreButton_; }
+    GamePathBox* gamePathBox() const { return gamePathBox_; }
+    CellStore& cells() { return cells_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void runStartSequence();
+    void buildPages();
+    void showPage(int index);
+    void restorePosition();
+    void savePosition() const;
+
+    CellStore cells_;
+    StartupCheck startupCheck_;
+    GamePathBox* gamePathBox_;
+    QPushButton* restoreButton_;
+    QTabWidget* tabs_;
+    std::array<QWidget*, kPageCount> pages_ {};
+    std::optional<QPoint> dragOffset_;
+    bool started_ = false;
+};
+
+} // namespace quillet

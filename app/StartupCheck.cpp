@@ -1,0 +1,163 @@
+#include "app/StartupCheck.h"
+
+#include "app/Dialogs.h"
+#include "core/Paths.h"
+#include "core/Profile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+namespace quillet
+{
+
+namespace
+{
+
+// The game files the editor reads and writes, relative to the game folder. The
+// fifth ends in a blank on purpose: its backup is named "... .xml .bak", while
+// the game file itself is found without the blank.
+constexpr std::array<std::string_view, 7> kRequiredFiles = {
+    "gamedata\\config\\misc\\artefacts.ltx",
+    "gamedata\\config\\misc\\outfit.ltx",
+    "gamedata\\config\\text\\rus\\string_table_enc_zone.xml",
+    "gamedata\\config\\text\\rus\\string_table_outfit.xml",
+    "gamedata\\config\\text\\rus\\string_table_enc_weapons.xml ",
+    "gamedata\\config\\ui\\ui_icons_npc.xml",
+    "gamedata\\config\\weapons\\weapons.ltx",
+};
+
+constexpr std::string_view kMainSection = "main";
+constexpr std::string_view kGamePathKey = "gamepath";
+
+// Everything up to and including the last "\", ":" or "/".
+std::string folderOf(const std::string& file)
+{
+    const auto end = file.find_last_of("\\:/");
+    return end == std::string::npos ? std::string() : file.substr(0, end + 1);
+}
+
+std::string withTrailingSeparator(std::string folder)
+{
+    if (folder.empty() || (folder.back() != '/' && folder.back() != '\\'))
+        folder += '/';
+    return folder;
+}
+
+// Paths on this system are the file system's own bytes, not Windows-1251.
+QString pathToQString(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+} // namespace
+
+StartupCheck::StartupCheck(CellStore& cells, Dialogs& dialogs, std::string programFolder)
+    : dialogs_(dialogs)
+    , programFolder_(withTrailingSeparator(std::move(programFolder)))
+    , edPath_(cells, "ed_path")
+    , gamePath_(cells, "gamepath", TData(std::string()))
+{
+}
+
+void StartupCheck::setGameFolder(std::string folder)
+{
+    commandLineFolder_ = withTrailingSeparator(std::move(folder));
+}
+
+void StartupCheck::check()
+{
+    edPath_.write(TData(programFolder_));
+    if (!isFile(settingsFile()))
+        firstRun();
+    else if (commandLineFolder_)
+        profile::writeText(settingsFile(), kMainSection, kGamePathKey, *commandLineFolder_);
+
+    gamePath_.write(TData(profile::readText(settingsFile(), kMainSection, kGamePathKey)));
+    reportMissingFiles();
+}
+
+void StartupCheck::firstRun()
+{
+    if (commandLineFolder_) {
+        adoptGameFolder(*commandLineFolder_);
+        return;
+    }
+    const QString caption = QStringLiteral("Первый запуск");
+    dialogs_.message(caption,
+        QStringLiteral("Не забывайте, программа работает только с РАСПАКОВАННОЙ игрой.\r\n"
+                       "Проверка на английской версии не производилась."),
+        QMessageBox::Information);
+    dialogs_.message(caption,
+        QStringLiteral("Похоже, что это первый запуск программы.\r\n"
+                       "После нажатия кнопки ОК укажите расположение\r\n"
+                       "файла fsgame.ltx в папке с игрой.\r\n"
+                       "Также будет произведено создание резервных\r\n"
+                       "копий рабочих файлов. Им будет добавлено\r\n"
+                       "расширение .bak"),
+        QMessageBox::Information);
+
+    // The game's usual place on Windows; elsewhere the home folder.
+    std::error_code error;
+    const std::filesystem::path usualFolder = nativePath("e:\\s.t.a.l.k.e.r");
+    const QString folder = std::filesystem::is_directory(usualFolder, error)
+        ? QFile::decodeName(QByteArray::fromStdString(usualFolder.string()))
+        : QDir::homePath();
+    const std::optional<QString> chosen
+        = dialogs_.openFile(QStringLiteral("Укажите путь к файлу fsgame.ltx в папке игры."),
+            QStringLiteral("ltx (*.ltx);;All (*)"), folder, QStringLiteral("fsgame"));
+    if (chosen)
+        adoptGameFolder(folderOf(QFile::encodeName(*chosen).toStdString()));
+}
+
+void StartupCheck::adoptGameFolder(const std::string& folder)
+{
+    // The program's data files are opened relative to the current directory,
+    // which a file dialog may have moved.
+    std::error_code error;
+    std::filesystem::current_path(nativePath(programFolder_), error);
+    profile::writeText(settingsFile(), kMainSection, kGamePathKey, folder);
+    makeBackups(folder);
+}
+
+void StartupCheck::makeBackups(const std::string& folder) const
+{
+    for (std::string_view file : kRequiredFiles) {
+        const std::string path = folder + std::string(file);
+        copyFileAtomic(path, path + ".bak");
+    }
+}
+
+void StartupCheck::restoreBackups()
+{
+    const std::string folder = gamePath_.text();
+    for (std::string_view file : kRequiredFiles) {
+        // A missing backup fails the copy before the game file is touched.
+        const std::string path = folder + std::string(file);
+        copyFileAtomic(path + ".bak", path);
+    }
+}
+
+void StartupCheck::reportMissingFiles() const
+{
+    const std::string folder = gamePath_.text();
+    std::size_t found = 0;
+    QString missing;
+    for (std::string_view file : kRequiredFiles) {
+        const std::string path = folder + std::string(file);
+        if (isFile(path))
+            ++found;
+        else
+            missing += pathToQString(path) + QLatin1Char('\r');
+    }
+    if (found != kRequiredFiles.size())
+        dialogs_.message(QStringLiteral("Отсутствует файл"),
+            QStringLiteral("Возможно игра не распакована.\r\nОтсутствуют некоторые необходимые файлы.\r\n")
+                + missing,
+            QMessageBox::Critical);
+}
+
+} // namespace quillet

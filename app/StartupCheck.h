@@ -1,0 +1,49 @@
+#pragma once
+// Before anything is read from the game the program must know where the game
+// is: the settings file under the program's folder keeps the game folder, a
+// first run asks for the game's fsgame.ltx and makes .bak copies of the game
+// files the editor changes, and every start checks that those files exist.
+
+#include "core/NamedCells.h"
+
+#include <optional>
+#include <string>
+
+namespace quillet
+{
+
+class Dialogs;
+
+class StartupCheck
+{
+public:
+    // The program folder ends in a separator; the real program passes
+    // executableFolder(), tests a temporary folder.
+    StartupCheck(CellStore& cells, Dialogs& dialogs, std::string programFolder);
+
+    // A game folder named on the command line: on a first run it takes the
+    // place of the questions and the dialog, on a later run it replaces the
+    // stored one. It gets a trailing separator if it has none.
+    void setGameFolder(std::string folder);
+
+    // Settings, first run, game folder into `gamepath`, required-file check.
+    void check();
+    // Copies every backup back over its game file; a missing backup changes nothing.
+    void restoreBackups();
+
+    std::string settingsFile() const { return programFolder_ + "data\\quillet.ini"; }
+
+private:
+    void firstRun();
+    void adoptGameFolder(const std::string& folder);
+    void makeBackups(const std::string& folder) const;
+    void reportMissingFiles() const;
+
+    Dialogs& dialogs_;
+    std::string programFolder_;
+    std::optional<std::string> commandLineFolder_;
+    NamedCell edPath_;
+    NamedCell gamePath_;
+};
+
+} // namespace quillet

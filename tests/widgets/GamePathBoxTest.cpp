@@ -1,0 +1,26 @@
+#include "app/GamePathBox.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet::test
+{
+namespace
+{
+
+TEST(GamePathBoxTest, ShowsNoPathUntilToldThenTheGameFolder)
+{
+    CellStore cells;
+    QWidget form;
+    GamePathBox box(cells, &form);
+    EXPECT_EQ(box.title(), QStringLiteral("Исходные данные"));
+    EXPECT_EQ(box.geometry(), QRect(0, 0, 394, 38));
+    EXPECT_EQ(box.shownPath(), QStringLiteral("не указан"));
+    EXPECT_EQ(cells.cell("gamepath").tag(), Tag::String);
+
+    cells.cell("gamepath") = TData("/games/Зона/");
+    box.showGamePath();
+    EXPECT_EQ(box.shownPath(), QStringLiteral("/games/Зона/"));
+}
+
+} // namespace
+} // namespace quillet::test

@@ -1,0 +1,139 @@
+#include "StartupCheckDialogs.h"
+
+#include "app/GamePathBox.h"
+#include "app/MainWindow.h"
+#include "core/Profile.h"
+#include "support/TempFolder.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quillet::test
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    MainWindowTest()
+    {
+        fs::create_directories(program.path() / "data");
+        game.copyFrom(sampleGame());
+    }
+
+    std::string settingsFile() const { return program.file("data/quillet.ini"); }
+    int storedInteger(const char* key) const { return profile::readInteger(settingsFile(), "main", key, -1); }
+
+    // A window started on the sample game copy, as with --game.
+    std::unique_ptr<MainWindow> startWindow()
+    {
+        auto window = std::make_unique<MainWindow>(dialogs, program.gamePath());
+        window->setGameFolder(game.gamePath());
+        window->start();
+        return window;
+    }
+
+    CurrentDirectoryGuard directoryGuard;
+    TempFolder program;
+    TempFolder game;
+    RecordingDialogs dialogs;
+};
+
+TEST_F(MainWindowTest, BuildsTheFixedFrameWithTheFiveTabsAndTheRestoreButton)
+{
+    auto window = startWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
+
+    QTabWidget* tabs = window->tabs();
+    EXPECT_EQ(tabs->geometry(), QRect(0, 40, 795, 535));
+    const QStringList expected = { QStringLiteral("artefacts (артефакты)"),
+        QStringLiteral("outfit (одежда, броня)"), QStringLiteral("ammo (боеприпасы)"),
+        QStringLiteral("slot 1 (пистолеты)"), QStringLiteral("slot 2 (автоматы)") };
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+
+    QPushButton* button = window->restoreButton();
+    EXPECT_EQ(button->text(), QStringLiteral("Отменить все изменения"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Возвращает на место все бэкапы"));
+    EXPECT_EQ(button->geometry(), QRect(610, 5, 180, 25));
+    EXPECT_EQ(window->gamePathBox()->shownPath(), QString::fromStdString(game.gamePath()));
+}
+
+TEST_F(MainWindowTest, PositionKeysThatAreMissingKeepTheDefaultPlace)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> stored;
+        QRect expected;
+    };
+    const std::vector<Case> cases = {
+        { "no settings file", {}, QRect(100, 100, 800, 600) },
+        { "no position keys", {}, QRect(100, 100, 800, 600) },
+        { "only Left", { { "Left", 300 } }, QRect(300, 100, 800, 600) },
+        { "Top and Height", { { "Top", 40 }, { "Height", 620 } }, QRect(100, 40, 800, 620) },
+        { "all four", { { "Left", 7 }, { "Top", 8 }, { "Width", 810 }, { "Height", 590 } },
+            QRect(7, 8, 810, 590) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(settingsFile());
+        if (std::string_view(c.name) != "no settings file")
+            profile::writeText(settingsFile(), "main", "gamepath", game.gamePath());
+        for (const auto& [key, value] : c.stored)
+            profile::writeInteger(settingsFile(), "main", key, value);
+        auto window = startWindow();
+        EXPECT_EQ(QRect(window->pos(), window->size()), c.expected);
+    }
+}
+
+TEST_F(MainWindowTest, ClosingWritesThePlaceThatTheNextStartTakes)
+{
+    {
+        auto window = startWindow();
+        window->move(250, 260);
+        window->close();
+    }
+    EXPECT_EQ(storedInteger("Left"), 250);
+    EXPECT_EQ(storedInteger("Top"), 260);
+    EXPECT_EQ(storedInteger("Width"), 800);
+    EXPECT_EQ(storedInteger("Height"), 600);
+
+    auto again = startWindow();
+    EXPECT_EQ(again->pos(), QPoint(250, 260));
+}
+
+TEST_F(MainWindowTest, ClosingCreatesTheSettingsFileAfterACancelledFirstRun)
+{
+    MainWindow window(dialogs, program.gamePath());
+    window.start();
+    ASSERT_FALSE(fs::exists(settingsFile()));
+    window.close();
+    EXPECT_EQ(storedInteger("Left"), 100);
+    EXPECT_EQ(storedInteger("Height"), 600);
+    EXPECT_EQ(profile::readText(settingsFile(), "main", "gamepath"), "");
+}
+
+TEST_F(MainWindowTest, RestoreButtonPutsTheBackupsBack)
+{
+    auto window = startWindow();
+    const fs::path outfit = game.path() / "gamedata/config/misc/outfit.ltx";
+    const std::string original = readBytes(outfit);
+    writeBytes(outfit, "edited");
+    window->restoreButton()->click();
+    EXPECT_EQ(readBytes(outfit), original);
+}
+
+} // namespace
+} // namespace quillet::test
