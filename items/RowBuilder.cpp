@@ -30,15 +30,16 @@ RowBuilder::RowBuilder(CellStore& cells, const RecordReaderLayout& layout)
             if (line + 1 == mainLines)
                 immunitySection_ = value;
             else
-                emit(line, value);
+                sendValue(line, value);
         };
         immunity_.emplace(cells, layout, keyList(KeyListName::Immunity));
         // The immunity channels follow the main ones, which end before the
         // line naming the section.
-        immunity_->onValue
-            = [this, mainLines](std::size_t line, const std::string& value) { emit(mainLines - 1 + line, value); };
+        immunity_->onValue = [this, mainLines](std::size_t line, const std::string& value) {
+            sendValue(mainLines - 1 + line, value);
+        };
     } else {
-        main_.onValue = [this](std::size_t line, const std::string& value) { emit(line, value); };
+        main_.onValue = [this](std::size_t line, const std::string& value) { sendValue(line, value); };
     }
 }
 
@@ -75,7 +76,7 @@ void RowBuilder::clearPending()
     immunityPending_.clear();
 }
 
-void RowBuilder::emit(std::size_t channel, const std::string& value)
+void RowBuilder::sendValue(std::size_t channel, const std::string& value)
 {
     if (onValue)
         onValue(TData::chain(static_cast<std::int32_t>(channel), value));

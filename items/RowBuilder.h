@@ -38,7 +38,7 @@ public:
     std::function<void(const TData&)> onValue;
 
 private:
-    void emit(std::size_t channel, const std::string& value);
+    void sendValue(std::size_t channel, const std::string& value);
 
     const RecordReaderLayout& layout_;
     NamedCell section_;
