@@ -32,8 +32,16 @@ MainWindow::MainWindow(Dialogs& dialogs, const std::string& programFolder)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , model_(cells_)
+    , npcTextureLoader_(cells_)
     , startupCheck_(cells_, dialogs, programFolder)
 {
+    for (Category category : kAllCategories)
+        readers_[static_cast<int>(category)] = std::make_unique<RecordReader>(cells_, category);
+    // The outfit list waits for the NPC texture, as the outfit page cuts
+    // its full pictures out of it.
+    connect(&npcTextureLoader_, &NpcTextureLoader::loaded, this, [this] { model_.outfitListBuilder.build(); });
+
     setWindowTitle(QStringLiteral("Quillet"));
     setWindowIcon(applicationIcon());
     setGeometry(100, 100, 800, 600);
@@ -79,6 +87,11 @@ void MainWindow::runStartSequence()
 {
     startupCheck_.check();
     gamePathBox_->showGamePath();
+    model_.artefactListBuilder.build();
+    npcTextureLoader_.load();
+    // Publishes the path of weapons.ltx, which the weapon scan reads.
+    model_.ammoListBuilder.build();
+    model_.weaponListScan.scan();
     buildPages();
     showPage(tabs_->currentIndex());
 }

@@ -5,11 +5,15 @@
 
 #include "app/StartupCheck.h"
 #include "core/NamedCells.h"
+#include "items/GameModel.h"
+#include "items/RecordReader.h"
+#include "items/widgets/NpcTextureLoader.h"
 
 #include <QPoint>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -59,6 +63,9 @@ private:
     void savePosition() const;
 
     CellStore cells_;
+    GameModel model_;
+    std::array<std::unique_ptr<RecordReader>, kPageCount> readers_;
+    NpcTextureLoader npcTextureLoader_;
     StartupCheck startupCheck_;
     GamePathBox* gamePathBox_;
     QPushButton* restoreButton_;
