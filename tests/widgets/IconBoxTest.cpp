@@ -214,5 +214,25 @@ TEST_F(ArtefactIconBoxTest, UnusableTextureFileLeavesEveryPictureEmpty)
     }
 }
 
+TEST_F(ArtefactIconBoxTest, ShippedTextureShowsEachSampleArtefactApart)
+{
+    std::filesystem::create_directories(folder.path() / "data");
+    std::filesystem::copy_file(std::filesystem::path(QUILLET_DATA_DIR) / "ui_icon_equipment.jpg",
+        folder.path() / "data" / "ui_icon_equipment.jpg");
+    box.loadTexture();
+
+    // The six artefacts of the sample game lie side by side in row 12.
+    std::vector<QImage> icons;
+    for (int column = 0; column < 6; ++column) {
+        box.setGridColumn(column);
+        box.setGridRow(12);
+        box.showArtefactIcon();
+        EXPECT_NE(pixel(box.picture(), 25, 20), QColor(Qt::black)) << column;
+        for (const QImage& other : icons)
+            EXPECT_NE(box.picture(), other) << column;
+        icons.push_back(box.picture());
+    }
+}
+
 } // namespace
 } // namespace quillet
