@@ -17,5 +17,8 @@ using Arguments = std::vector<std::string>;
 
 int runLtx(const Options& options, const Arguments& arguments);
 int runLists(const Options& options, const Arguments& arguments);
+int runRecord(const Options& options, const Arguments& arguments);
+int runSave(const Options& options, const Arguments& arguments);
+int runTable(const Options& options, const Arguments& arguments);
 
 } // namespace quillet::cli

@@ -2,6 +2,7 @@
 // and list it published, as one JSON object in UTF-8.
 
 #include "cli/Commands.h"
+#include "cli/Game.h"
 #include "cli/Json.h"
 #include "core/Cp1251.h"
 #include "core/NamedCells.h"
@@ -17,16 +18,6 @@ namespace quillet::cli
 
 namespace
 {
-
-std::string gameFolder(const Options& options)
-{
-    std::string folder = options.game
-        ? *options.game
-        : profile::readText(executableFolder() + "data/quillet.ini", "main", "gamepath");
-    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
-        folder += std::filesystem::path::preferred_separator;
-    return folder;
-}
 
 std::string jsonValue(const TData& value)
 {

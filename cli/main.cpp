@@ -24,12 +24,20 @@ const Command kCommands[] = {
         "  ltx sections FILE                   print the section names, one a line",
         runLtx },
     { "lists", "lists                               print every list and text of the start as JSON", runLists },
+    { "record",
+        "record CATEGORY INDEX               print what the item's page shows, as JSON [channel, value] pairs",
+        runRecord },
+    { "save",
+        "save CATEGORY INDEX E=TEXT ...      write the texts under their edit indexes, then print the record",
+        runSave },
+    { "table", "table CATEGORY                      print the summary table of every item as CSV", runTable },
 };
 
 void printHelp()
 {
     std::cout << "usage: quillet-cli [--game DIR] COMMAND ...\n"
                  "FILE is a path as the editor forms it; backslashes are allowed.\n"
+                 "CATEGORY is artefact, outfit, ammo, slot1 or slot2.\n"
                  "commands:\n";
     for (const auto& command : kCommands)
         std::cout << "  " << command.usage << '\n';

@@ -1,0 +1,30 @@
+#pragma once
+// The game a command works on: the folder given with --game, or the one the
+// editor stores in its settings file, with the model's start run on it.
+
+#include "cli/Commands.h"
+#include "core/NamedCells.h"
+#include "items/GameModel.h"
+
+#include <string>
+
+namespace quillet::cli
+{
+
+// The game folder with a trailing separator, as the program keeps it in
+// `gamepath`; empty when none is given or stored.
+std::string gameFolder(const Options& options);
+
+// The cells of the start (item lists, names, file paths) for that folder.
+class StartedGame
+{
+public:
+    explicit StartedGame(const Options& options);
+
+    CellStore cells;
+
+private:
+    GameModel model_;
+};
+
+} // namespace quillet::cli

@@ -1,0 +1,146 @@
+// quillet-cli record and save: what an item page shows of an item, and what
+// its "Сохранить" does.
+
+#include "cli/Commands.h"
+#include "cli/Game.h"
+#include "cli/Json.h"
+#include "core/Cp1251.h"
+#include "core/Lines.h"
+#include "items/RecordReader.h"
+#include "items/RecordReaderLayout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+
+namespace quillet::cli
+{
+
+namespace
+{
+
+using ChannelValues = std::map<int, std::string>;
+
+// Reads the item after whatever edits are queued and prints every (channel,
+// value) as JSON. An index that names no item reads and writes nothing; that
+// is an error, so that a script never takes a discarded save for a done one.
+std::optional<ChannelValues> readAndPrint(RecordReader& reader, const std::string& index)
+{
+    ChannelValues values;
+    std::string json;
+    reader.onValue = [&](const TData& value) {
+        values[value.toInteger()] = value.rest().toText();
+        json += json.empty() ? "[\n  [" : ",\n  [";
+        json += std::to_string(value.toInteger()) + ", " + jsonString(cp1251ToUtf8(value.rest().toText())) + "]";
+    };
+    // Passed as text: the reader takes a text of digits as an index.
+    reader.readItem(TData(index));
+    std::cout << (json.empty() ? "[]" : json + "\n]") << '\n';
+    if (!json.empty())
+        return values;
+    std::cerr << "quillet-cli: there is no item " << index << ", nothing was read or written\n";
+    return std::nullopt;
+}
+
+// The reader does not report failed writes (a read-only file, an item whose
+// immunity section is not its own); the value read back tells.
+bool everyEditStored(Category category, const std::map<int, std::string>& edits, const ChannelValues& values)
+{
+    bool stored = true;
+    for (const DataPoint& point : categoryInfo(category).dataPoints) {
+        const auto edit = edits.find(point.editIndex);
+        if (edit == edits.end() || edit->second.empty() || edit->second == kNotEdited)
+            continue;
+        const auto value = values.find(point.channel);
+        const std::string held = value == values.end() ? std::string() : value->second;
+        if (held != cleanValue(edit->second)) {
+            std::cerr << "quillet-cli: edit " << point.editIndex << " was not stored; the file holds \""
+                      << cp1251ToUtf8(held) << "\"\n";
+            stored = false;
+        }
+    }
+    return stored;
+}
+
+std::optional<Category> categoryArgument(const Arguments& arguments)
+{
+    return arguments.size() >= 2 ? categoryByCliName(arguments[0]) : std::nullopt;
+}
+
+bool isEditIndex(std::string_view text)
+{
+    return !text.empty() && text.size() < 4
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string codePoint(char32_t c)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
+}
+
+} // namespace
+
+int runRecord(const Options& options, const Arguments& arguments)
+{
+    const auto category = categoryArgument(arguments);
+    if (!category || arguments.size() != 2) {
+        std::cerr << "quillet-cli: usage: record artefact|outfit|ammo|slot1|slot2 INDEX (see --help)\n";
+        return 2;
+    }
+    StartedGame game(options);
+    RecordReader reader(game.cells, *category);
+    return readAndPrint(reader, arguments[1]) ? 0 : 1;
+}
+
+int runSave(const Options& options, const Arguments& arguments)
+{
+    const auto category = categoryArgument(arguments);
+    if (!category) {
+        std::cerr << "quillet-cli: usage: save artefact|outfit|ammo|slot1|slot2 INDEX E=TEXT ... (see --help)\n";
+        return 2;
+    }
+    const RecordReaderLayout& layout = recordReaderLayout(*category);
+    std::vector<int> accepted;
+    for (int e = layout.mainEdits.first; e <= layout.mainEdits.last; ++e)
+        accepted.push_back(e);
+    if (layout.immunityEdits)
+        for (int e = layout.immunityEdits->first; e <= layout.immunityEdits->last; ++e)
+            accepted.push_back(e);
+
+    std::map<int, std::string> edits;
+    for (std::size_t i = 2; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string index = argument.substr(0, equals);
+        if (equals == std::string::npos || !isEditIndex(index)
+            || std::find(accepted.begin(), accepted.end(), std::stoi(index)) == accepted.end()) {
+            std::cerr << "quillet-cli: " << argument << ": expected E=TEXT with an edit index from "
+                      << accepted.front() << " to " << accepted.back() << '\n';
+            return 2;
+        }
+        char32_t unmappable = 0;
+        const auto text = utf8ToCp1251(std::string_view(argument).substr(equals + 1), &unmappable);
+        if (!text) {
+            std::cerr << "quillet-cli: " << argument << ": Windows-1251 has no character " << codePoint(unmappable)
+                      << "; nothing was written\n";
+            return 1;
+        }
+        edits[std::stoi(index)] = *text;
+    }
+
+    StartedGame game(options);
+    RecordReader reader(game.cells, *category);
+    // As the page's save: one text per accepted edit index, ascending; an
+    // empty text leaves that parameter as it is.
+    for (int e : accepted) {
+        const auto edit = edits.find(e);
+        reader.queueEdit(TData::chain(e, edit == edits.end() ? std::string() : edit->second));
+    }
+    const auto values = readAndPrint(reader, arguments[1]);
+    return values && everyEditStored(*category, edits, *values) ? 0 : 1;
+}
+
+} // namespace quillet::cli

@@ -1,0 +1,87 @@
+// quillet-cli table: a category's summary table as "Вставить все" fills it,
+// as CSV in UTF-8.
+
+#include "cli/Commands.h"
+#include "cli/Game.h"
+#include "core/Cp1251.h"
+#include "core/Lines.h"
+#include "core/Paths.h"
+#include "items/RecordReader.h"
+#include "items/TableRow.h"
+
+#include <iostream>
+#include <map>
+
+namespace quillet::cli
+{
+
+namespace
+{
+
+// One CSV field: quoted when it holds a quote, a comma or a line break.
+std::string csvField(const std::string& utf8)
+{
+    if (utf8.find_first_of("\",\r\n") == std::string::npos)
+        return utf8;
+    std::string quoted = "\"";
+    for (char c : utf8) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+void printCsvRecord(const std::vector<std::string>& cp1251Cells)
+{
+    std::string record;
+    for (std::size_t i = 0; i < cp1251Cells.size(); ++i)
+        record += (i == 0 ? "" : ",") + csvField(cp1251ToUtf8(cp1251Cells[i]));
+    std::cout << record << "\r\n";
+}
+
+// The captions of the table file's column definitions; none when the program
+// has no table file for the category.
+std::vector<std::string> captions(const CategoryInfo& info)
+{
+    std::vector<std::string> result;
+    const auto text = readFile(executableFolder() + info.tableFile);
+    const auto lines = splitLines(text.value_or(""));
+    if (!lines.empty())
+        for (const auto& column : parseColumnDefinitions(lines.front()))
+            result.push_back(column.caption);
+    return result;
+}
+
+} // namespace
+
+int runTable(const Options& options, const Arguments& arguments)
+{
+    const auto category = arguments.size() == 1 ? categoryByCliName(arguments[0]) : std::nullopt;
+    if (!category) {
+        std::cerr << "quillet-cli: usage: table artefact|outfit|ammo|slot1|slot2 (see --help)\n";
+        return 2;
+    }
+    const CategoryInfo& info = categoryInfo(*category);
+    StartedGame game(options);
+    RecordReader reader(game.cells, *category);
+    std::map<int, std::string> channelValues;
+    reader.onValue
+        = [&channelValues](const TData& value) { channelValues[value.toInteger()] = value.rest().toText(); };
+
+    printCsvRecord(captions(info));
+    const StringList& names = NamedCell(game.cells, info.namesCell).list();
+    const std::size_t itemCount
+        = NamedCell(game.cells, recordReaderLayout(*category).sectionListCell).list().size();
+    for (std::size_t i = 0; i < itemCount; ++i) {
+        channelValues.clear();
+        reader.readItem(static_cast<std::int32_t>(i));
+        std::vector<std::string> parameters = { i < names.size() ? names[i] : std::string() };
+        for (const DataPoint& point : info.dataPoints)
+            parameters.push_back(channelValues[point.channel]);
+        printCsvRecord(splitRowCells(formatRow(info.rowFormat, parameters)));
+    }
+    return 0;
+}
+
+} // namespace quillet::cli

@@ -1,0 +1,115 @@
+#include "core/Lines.h"
+#include "support/RunCli.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quillet
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::runCli;
+using test::TempFolder;
+
+// The lines that differ between two versions of the game's files: the paths
+// of the changed files, and the changed or added lines of each.
+std::vector<std::string> changedLines(const fs::path& before, const fs::path& after)
+{
+    std::vector<std::string> changes;
+    for (const auto& entry : fs::recursive_directory_iterator(after)) {
+        if (!entry.is_regular_file())
+            continue;
+        const fs::path original = before / fs::relative(entry.path(), after);
+        const std::string was = readBytes(original);
+        const std::string now = readBytes(entry.path());
+        if (was == now)
+            continue;
+        const auto wasLines = splitLines(was);
+        const auto nowLines = splitLines(now);
+        std::size_t same = 0;
+        while (same < wasLines.size() && same < nowLines.size() && wasLines[same] == nowLines[same])
+            ++same;
+        std::size_t sameAtEnd = 0;
+        while (sameAtEnd + same < wasLines.size() && sameAtEnd + same < nowLines.size()
+            && wasLines[wasLines.size() - 1 - sameAtEnd] == nowLines[nowLines.size() - 1 - sameAtEnd])
+            ++sameAtEnd;
+        changes.push_back(entry.path().filename().string());
+        for (std::size_t i = same; i + sameAtEnd < nowLines.size(); ++i)
+            changes.push_back(nowLines[i]);
+        if (wasLines.size() - same - sameAtEnd > 1)
+            changes.push_back("<lines removed>");
+    }
+    return changes;
+}
+
+TEST(RecordCommandTest, SaveWritesOneLineAndReadsItBackInEveryCategory)
+{
+    struct Case {
+        const char* category;
+        const char* edit;
+        const char* readBack; // the record's pair for the edited parameter
+        const char* file;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        { "artefact", "7=0.5", "[12, \"0.5\"]", "artefacts.ltx", "burn_immunity", "0.5" },
+        { "outfit", "1=1234", "[11, \"1234\"]", "outfit.ltx", "cost", "1234" },
+        { "ammo", "2=0.3", "[12, \"0.3\"]", "weapons.ltx", "inv_weight", "0.3" },
+        { "slot1", "4='0.4, 0.4, 0.4, 0.4'", "[12, \"0.4, 0.4, 0.4, 0.4\"]", "w_hpsa.ltx", "hit_power",
+            "0.4, 0.4, 0.4, 0.4" },
+        { "slot2", "8=700", "[17, \"700\"]", "w_ak74.ltx", "rpm", "700" },
+    };
+    for (const Case& c : cases) {
+        TempFolder game;
+        game.copyFrom(test::corpusGame());
+        const auto result = runCli("--game " + game.gamePath() + " save " + c.category + " 0 " + c.edit);
+        EXPECT_EQ(result.status, 0) << c.category;
+        EXPECT_NE(result.output.find(c.readBack), std::string::npos) << c.category << result.output;
+        const auto changes = changedLines(test::corpusGame(), game.path());
+        ASSERT_EQ(changes.size(), 2u) << c.category;
+        EXPECT_EQ(changes[0], c.file);
+        const std::string& line = changes[1];
+        EXPECT_TRUE(line.starts_with(c.key)) << line;
+        EXPECT_EQ(cleanValue(line.substr(line.find('=') + 1)), c.value) << line;
+    }
+}
+
+TEST(RecordCommandTest, SaveTakesTerminalTextAsWindows1251)
+{
+    TempFolder game;
+    game.copyFrom(test::sampleGame());
+    const std::string save = "--game " + game.gamePath() + " save ammo 0 ";
+
+    const auto refused = runCli(save + "12=ąb");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(changedLines(test::sampleGame(), game.path()).empty());
+
+    const auto saved = runCli(save + "12=да");
+    EXPECT_EQ(saved.status, 0);
+    EXPECT_NE(saved.output.find("[27, \"да\"]"), std::string::npos) << saved.output;
+    EXPECT_NE(readBytes(game.file("gamedata/config/weapons/weapons.ltx")).find("= \xe4\xe0"), std::string::npos);
+}
+
+TEST(RecordCommandTest, RecordOfNoItemFailsAndSaveOfNoItemWritesNothing)
+{
+    TempFolder game;
+    game.copyFrom(test::sampleGame());
+    const auto record = runCli("--game " + game.gamePath() + " record slot2 999");
+    EXPECT_EQ(record.status, 1);
+    EXPECT_EQ(record.output, "[]\n");
+    const auto save = runCli("--game " + game.gamePath() + " save slot2 999 1=5");
+    EXPECT_EQ(save.status, 1);
+    EXPECT_TRUE(changedLines(test::sampleGame(), game.path()).empty());
+
+    EXPECT_EQ(runCli("--game " + game.gamePath() + " save slot2 0 12=5").status, 2); // no such edit index
+    EXPECT_EQ(runCli("--game " + game.gamePath() + " record slot3 0").status, 2);
+}
+
+} // namespace
+} // namespace quillet
