@@ -28,6 +28,9 @@ FullIconWindow::FullIconWindow(CellStore& cells)
     , picture_(new IconPicture(IconDisplayMode::Centre, Qt::white, this))
 {
     setWindowTitle("full_icon");
+    // A window left open must not keep the program running after the main
+    // window closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFont(QFont("MS Sans Serif", 8));
     setFixedSize(kDefaultGeometry.size());
     move(kDefaultGeometry.topLeft());
