@@ -17,7 +17,6 @@ IconBox::IconBox(CellStore& cells, const IconBoxDescriptor& descriptor, QWidget*
     , equipment_(cells, "ui_equip")
     , picture_(new IconPicture(descriptor.mode, descriptor.background, this))
 {
-    setFont(QFont("MS Sans Serif", 8));
     setFlat(descriptor.flat);
     setGeometry(descriptor.groupBox);
     picture_->setGeometry(descriptor.picture);
@@ -29,7 +28,7 @@ IconBox::IconBox(CellStore& cells, const IconBoxDescriptor& descriptor, QWidget*
 void IconBox::setRectangleValue(const TData& chain)
 {
     const std::int32_t index = chain.toInteger();
-    if (index >= 0 && index < 4)
+    if (index >= 0 && index < RectangleValueCount)
         rectangle_[index] = chain.rest();
 }
 
@@ -37,7 +36,7 @@ void IconBox::showIcon()
 {
     raise();
     show();
-    cutAndShow(equipment_.read(), rectangle_[2], rectangle_[3], rectangle_[0], rectangle_[1]);
+    cutAndShow(equipment_.read(), rectangle_[Left], rectangle_[Top], rectangle_[Width], rectangle_[Height]);
 }
 
 void IconBox::setGridColumn(const TData& cells)

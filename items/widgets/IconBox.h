@@ -50,10 +50,12 @@ private:
     void cutAndShow(
         const TData& texture, const TData& left, const TData& top, const TData& width, const TData& height);
 
+    // The indexes the panel sends the rectangle values under.
+    enum RectangleValue { Width, Height, Left, Top, RectangleValueCount };
+
     NamedCell equipment_;
     IconPicture* picture_;
-    // width, height, left, top
-    TData rectangle_[4];
+    TData rectangle_[RectangleValueCount];
     std::int32_t artefactLeft_ = 0;
     std::int32_t artefactTop_ = 0;
     std::shared_ptr<QtBitmap> texture_ = std::make_shared<QtBitmap>();

@@ -31,7 +31,6 @@ FullIconWindow::FullIconWindow(CellStore& cells)
     // A window left open must not keep the program running after the main
     // window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(QFont("MS Sans Serif", 8));
     setFixedSize(kDefaultGeometry.size());
     move(kDefaultGeometry.topLeft());
     picture_->setGeometry(0, 0, 128, 320);
