@@ -73,7 +73,7 @@ std::optional<TextureCut> cutRectangle(
     const TData& left, const TData& top, const TData& width, const TData& height)
 {
     const TextureCut cut { left.toInteger(), top.toInteger(), width.toInteger(), height.toInteger() };
-    if (cut.width <= 0 || cut.height <= 0)
+    if (cut.width <= 0 || cut.height <= 0 || cut.width > kMaxCutSide || cut.height > kMaxCutSide)
         return std::nullopt;
     return cut;
 }

@@ -45,10 +45,15 @@ struct TextureCut {
     bool operator==(const TextureCut&) const = default;
 };
 
+// The longest side a cut may have. The values come unchecked from the game
+// files, and a mistyped grid size must not make the program allocate
+// gigabytes for a picture of black; no texture is this large.
+constexpr int kMaxCutSide = 16384;
+
 // The cut from the four values an icon box keeps (each read as an integer:
 // reals rounded half to even, text by the text-to-integer rule, no value as
-// 0). Nothing when the width or height is not positive: the picture then
-// keeps what it showed.
+// 0). Nothing when the width or height is not positive or longer than
+// kMaxCutSide: the picture then keeps what it showed.
 std::optional<TextureCut> cutRectangle(
     const TData& left, const TData& top, const TData& width, const TData& height);
 

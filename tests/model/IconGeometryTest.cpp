@@ -65,6 +65,8 @@ TEST(IconGeometryTest, CutRectangleFromStoredValues)
         { "zero width", 0, 0, 0, 100, std::nullopt },
         { "no height", 0, 0, 100, TData(), std::nullopt },
         { "negative size", 0, 0, -50, 50, std::nullopt },
+        { "longest side allowed", -5, 0, kMaxCutSide, 1, TextureCut { -5, 0, kMaxCutSide, 1 } },
+        { "mistyped grid size", 0, 0, 50, 50 * 1000000, std::nullopt },
     };
     for (const auto& c : cases)
         EXPECT_EQ(cutRectangle(c.left, c.top, c.width, c.height), c.expected) << c.what;
