@@ -1,6 +1,7 @@
 #include "items/GameModel.h"
 
 #include "artefacts/ArtefactList.h"
+#include "items/NameResolverTable.h"
 #include "outfits/OutfitList.h"
 
 namespace quillet
@@ -11,7 +12,17 @@ GameModel::GameModel(CellStore& cells)
     , outfitListBuilder(cells, outfitListDescriptor())
     , ammoListBuilder(cells)
     , weaponListScan(cells)
+    , artefactNameResolver(cells, artefactNameDescriptor())
+    , outfitNameResolver(cells)
+    , ammoNameResolver(cells, ammoNameDescriptor())
+    , slot1NameResolver(cells, slot1NameDescriptor())
+    , slot2NameResolver(cells, slot2NameDescriptor())
 {
+    artefactListBuilder.onDone = [this] { artefactNameResolver.resolve(); };
+    outfitListBuilder.onDone = [this] { outfitNameResolver.resolve(); };
+    ammoListBuilder.onDone = [this] { ammoNameResolver.resolve(); };
+    weaponListScan.onDone = [this] { slot1NameResolver.resolve(); };
+    slot1NameResolver.onDone = [this] { slot2NameResolver.resolve(); };
 }
 
 void GameModel::runStart()

@@ -4,7 +4,9 @@
 
 #include "ammo/AmmoListBuilder.h"
 #include "core/NamedCells.h"
+#include "items/NameResolver.h"
 #include "items/SectionListBuilder.h"
+#include "outfits/OutfitNameResolver.h"
 #include "weapons/WeaponListScan.h"
 
 namespace quillet
@@ -22,6 +24,13 @@ public:
     SectionListBuilder outfitListBuilder;
     AmmoListBuilder ammoListBuilder;
     WeaponListScan weaponListScan;
+
+    // Each builder fires its resolver; the scan fires slot 1, which fires slot 2.
+    NameResolver artefactNameResolver;
+    OutfitNameResolver outfitNameResolver;
+    NameResolver ammoNameResolver;
+    NameResolver slot1NameResolver;
+    NameResolver slot2NameResolver;
 
     // The start without a window: artefacts, outfits, ammunition, weapons. The
     // main window runs the four steps itself, loading the NPC texture between

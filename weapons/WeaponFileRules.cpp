@@ -1,17 +1,12 @@
 #include "weapons/WeaponFileRules.h"
 
+#include "items/TextReplace.h"
+
 namespace quillet
 {
 
 namespace
 {
-
-std::string replaceAll(std::string text, std::string_view from, std::string_view to)
-{
-    for (auto pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
-    return text;
-}
 
 std::string removeAll(std::string text, std::string_view what)
 {

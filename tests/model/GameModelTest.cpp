@@ -1,12 +1,20 @@
 #include "items/GameModel.h"
+#include "core/Cp1251.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quillet
 {
 namespace
 {
+
+std::string cp1251(const char* utf8)
+{
+    return *utf8ToCp1251(utf8);
+}
 
 struct StartedGame {
     CellStore cells;
@@ -37,6 +45,61 @@ TEST(GameModelTest, StartListsTheSampleGame)
         (StringList { "wpn_ak74", "wpn_abakan", "wpn_svd", "wpn_toz34", "wpn_mp5", "wpn_rg-6" }));
     EXPECT_EQ(game.list("slot0_sec_name"), StringList { "wpn_knife" });
     EXPECT_EQ(game.list("slot3").size(), 1u);
+}
+
+TEST(GameModelTest, StartNamesTheSampleGamesItems)
+{
+    StartedGame game(test::sampleGame());
+    EXPECT_EQ(game.list("slot1_name"),
+        (StringList { cp1251("Пистолет Макарова"), "USP Compact", cp1251("Форт-12"), cp1251("Кольт M1911") }));
+    EXPECT_EQ(game.list("af_name")[1], cp1251("«Ночная звезда»"));
+    EXPECT_EQ(game.list("out_name")[5], cp1251("Экзоскелет"));
+    EXPECT_EQ(game.list("ammo_name")[2], cp1251("Патроны .45 ACP"));
+    // The TOZ-34 description is written over two lines and comes whole.
+    EXPECT_EQ(game.list("slot2_description")[3],
+        cp1251("Охотничье ружьё с двумя вертикально спаренными стволами.\r\n\t\tБоеприпасы: патроны 12 калибра, "
+               "дробь."));
+    EXPECT_EQ(game.list("icon_npc").front(), "npc_icon_novice_outfit;0;384");
+}
+
+TEST(GameModelTest, EveryRetailItemGetsItsDisplayName)
+{
+    StartedGame game(test::corpusGame());
+    struct Category {
+        const char* sections;
+        const char* names;
+        const char* descriptions;
+    };
+    const Category categories[] = {
+        { "slot1_sec_name", "slot1_name", "slot1_description" },
+        { "slot2_sec_name", "slot2_name", "slot2_description" },
+        { "ammo_array", "ammo_name", "ammo_description" },
+        { "af_array", "af_name", "af_description" },
+        { "out_array", "out_name", "out_description" },
+    };
+    for (const auto& category : categories) {
+        const StringList sections = game.list(category.sections);
+        const StringList names = game.list(category.names);
+        const StringList descriptions = game.list(category.descriptions);
+        ASSERT_FALSE(sections.empty()) << category.sections;
+        ASSERT_EQ(names.size(), sections.size()) << category.names;
+        ASSERT_EQ(descriptions.size(), sections.size()) << category.descriptions;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            // Every retail text is Russian: an ASCII-only name is an unresolved id.
+            EXPECT_TRUE(std::any_of(names[i].begin(), names[i].end(), [](char c) { return c < 0; }))
+                << sections[i] << ": " << names[i];
+            EXPECT_FALSE(descriptions[i].empty()) << sections[i];
+        }
+    }
+    EXPECT_EQ(game.list("slot2_name").front(), cp1251("Акм 74/2"));
+    EXPECT_TRUE(game.list("slot2_description").front().starts_with(cp1251("Автомат складной образца 1974 года")));
+    EXPECT_EQ(game.list("slot1_name")[4], cp1251("УДП Компакт"));
+    EXPECT_EQ(game.list("ammo_name").front(), cp1251("Патроны 9х18 мм"));
+    EXPECT_EQ(game.list("af_name").front(), cp1251("\"Медуза\""));
+    EXPECT_TRUE(game.list("af_description").front().starts_with(cp1251("Образуется в аномалии «трамплин».")));
+    EXPECT_EQ(game.list("out_name").front(), cp1251("Кожаная куртка"));
+    EXPECT_EQ(game.list("icon_npc").size(), 15u);
+    EXPECT_EQ(game.list("icon_npc").front(), "npc_icon_novice_outfit;0;704");
 }
 
 TEST(GameModelTest, StartListsTheRetailGame)

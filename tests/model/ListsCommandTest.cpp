@@ -31,6 +31,10 @@ TEST(ListsCommandTest, PrintsTheStartCellsOfTheSampleGameAsJson)
     EXPECT_NE(output.find("\"slot1_sec_name\": [\"wpn_pm\", \"wpn_usp\", \"wpn_fort\", \"wpn_colt1911\"]"),
         std::string::npos);
     EXPECT_NE(output.find("\"weapon_files\": []"), std::string::npos);
+    EXPECT_NE(output.find("\"slot1_name\": [\"Пистолет Макарова\", \"USP Compact\""), std::string::npos);
+    EXPECT_NE(output.find("\"icon_npc\": [\"npc_icon_novice_outfit;0;384\""), std::string::npos);
+    // Texts over several lines keep their line breaks, escaped.
+    EXPECT_NE(output.find("стволами.\\r\\n\\t\\tБоеприпасы"), std::string::npos);
     EXPECT_NE(output.find("zone/gamedata\\\\config\\\\misc\\\\outfit.ltx\""), std::string::npos);
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+// Turns the string ids of a category's items into display names and
+// descriptions through a game string table, once at start, and publishes them
+// as two lists parallel to the category's section list: the item pages index
+// sections, names and descriptions with one index.
+
+#include "core/NamedCells.h"
+#include "items/SectionTextReader.h"
+#include "items/StringTableLoader.h"
+
+#include <functional>
+#include <optional>
+
+namespace quillet
+{
+
+struct NameResolverDescriptor {
+    const char* stringTable; // relative to the game folder
+    const char* sectionsCell;
+    // The weapon scan publishes the ids as lists; the other categories keep
+    // them as inv_name and description of their sections in one LTX file.
+    const char* nameIdsCell; // nullptr: read from the file
+    const char* descriptionIdsCell; // nullptr: read from the file
+    const char* fileCell; // nullptr: ids come from the two lists
+    const char* namesCell;
+    const char* descriptionsCell;
+};
+
+class NameResolver
+{
+public:
+    NameResolver(CellStore& cells, const NameResolverDescriptor& descriptor);
+    NameResolver(const NameResolver&) = delete;
+    NameResolver& operator=(const NameResolver&) = delete;
+
+    // A name the table lacks shows its id, or the section when the id is
+    // empty; a missing description is empty. Fires onDone at the end.
+    void resolve();
+    std::function<void()> onDone;
+
+private:
+    StringList ids(const std::optional<NamedCell>& idsCell, const char* key) const;
+
+    StringTableLoader loader_;
+    NamedCell sections_;
+    std::optional<NamedCell> nameIds_;
+    std::optional<NamedCell> descriptionIds_;
+    std::optional<SectionTextReader> sectionReader_;
+    NamedCell namesCell_;
+    NamedCell descriptionsCell_;
+    StringListRef names_ = std::make_shared<StringList>();
+    StringListRef descriptions_ = std::make_shared<StringList>();
+};
+
+} // namespace quillet

@@ -1,0 +1,34 @@
+#pragma once
+// Finds the text of a string id in the lines of a game string table by plain
+// text search: the files are read as the game writes them, not parsed as XML.
+//
+// An entry is "<string id="ID">" on one line, then "<text>", the text and
+// "</text>", on the same line or later ones but before the next entry. The
+// first entry of an id wins, ids compare byte for byte, and the text is given
+// exactly as it stands between the markers; a text over several lines comes
+// whole, its lines joined with CR LF.
+
+#include "core/TData.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace quillet
+{
+
+class StringLookup
+{
+public:
+    // Reads every entry once, so that each lookup costs no scan of the lines.
+    explicit StringLookup(const StringList& lines);
+
+    // The text of the id, or nothing when no complete entry has that id.
+    std::optional<std::string> find(std::string_view id) const;
+
+private:
+    std::unordered_map<std::string, std::string> texts_;
+};
+
+} // namespace quillet

@@ -1,0 +1,31 @@
+#include "outfits/NpcIconCoordinates.h"
+
+#include "items/TextReplace.h"
+
+#include <algorithm>
+
+namespace quillet
+{
+
+StringList textureCoordinates(std::string_view line)
+{
+    std::string packed(line);
+    for (const char removed : { ' ', '\t', '"' })
+        packed.erase(std::remove(packed.begin(), packed.end(), removed), packed.end());
+
+    constexpr std::string_view kStart = "id=";
+    constexpr std::string_view kEnd = "width";
+    StringList entries;
+    for (auto start = packed.find(kStart); start != std::string::npos;) {
+        const auto blockStart = start + kStart.size();
+        const auto end = packed.find(kEnd, blockStart);
+        if (end == std::string::npos)
+            break;
+        entries.push_back(
+            replaceAll(replaceAll(packed.substr(blockStart, end - blockStart), "x=", ";"), "y=", ";"));
+        start = packed.find(kStart, end + kEnd.size());
+    }
+    return entries;
+}
+
+} // namespace quillet

@@ -1,0 +1,33 @@
+#pragma once
+// The outfit names and descriptions, resolved like every category's, and the
+// positions of the full-figure outfit pictures in the NPC icon texture,
+// published as `icon_npc` ("identifier;x;y" per texture line).
+
+#include "core/NamedCells.h"
+#include "items/NameResolver.h"
+#include "items/StringTableLoader.h"
+#include "items/SubstringTest.h"
+
+namespace quillet
+{
+
+class OutfitNameResolver
+{
+public:
+    explicit OutfitNameResolver(CellStore& cells);
+    OutfitNameResolver(const OutfitNameResolver&) = delete;
+    OutfitNameResolver& operator=(const OutfitNameResolver&) = delete;
+
+    void resolve();
+
+private:
+    NameResolver names_;
+    StringTableLoader iconFile_;
+    NamedCell iconCell_;
+    StringListRef icons_ = std::make_shared<StringList>();
+    SubstringTest textureLine_ { "<texture id=\"" };
+    // The "no outfit" picture belongs to no outfit.
+    SubstringTest withoutOutfit_ { "without" };
+};
+
+} // namespace quillet

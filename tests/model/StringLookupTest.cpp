@@ -1,0 +1,78 @@
+#include "items/StringLookup.h"
+#include "core/Lines.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet
+{
+namespace
+{
+
+constexpr const char* kTable
+    = "<?xml version=\"1.0\" encoding=\"windows-1251\" ?>\r\n"
+      "<string_table>\r\n"
+      "\t<string id=\"below\">\r\n"
+      "\t\t<!-- a line between -->\r\n"
+      "\t\t<text>two lines down</text>\r\n"
+      "\t</string>\r\n"
+      "\t<string id=\"twice\">\r\n\t\t<text>first</text>\r\n\t</string>\r\n"
+      "\t<string id=\"twice\">\r\n\t\t<text>second</text>\r\n\t</string>\r\n"
+      "\t<string id=\"empty\">\r\n\t\t<text></text>\r\n\t</string>\r\n"
+      "\t<string id=\"inline\"><text> kept as it stands &amp; </text></string>\r\n"
+      "\t<string id=\"long\">\r\n\t\t<text>line one\r\n\t\tline two</text>\r\n\t</string>\r\n"
+      "\t<string id=\"broken\">\r\n\t\t<text>never closed\r\n\t</string>\r\n"
+      "\t<string id=\"untexted\">\r\n\t</string>\r\n"
+      "\t<string id=\"after\">\r\n\t\t<text>after text</text>\r\n\t</string>\r\n"
+      "\t<string id=\"Case\">\r\n\t\t<text>case</text>\r\n\t</string>\r\n"
+      "</string_table>\r\n";
+
+struct LookupCase {
+    const char* id;
+    std::optional<std::string> text;
+};
+
+const LookupCase kCases[] = {
+    { "below", "two lines down" },
+    { "twice", "first" },
+    { "empty", "" },
+    { "inline", " kept as it stands &amp; " },
+    { "long", "line one\r\n\t\tline two" },
+    // An entry without a complete text never lends another entry's text.
+    { "broken", std::nullopt },
+    { "untexted", std::nullopt },
+    { "after", "after text" },
+    { "case", std::nullopt },
+    { "Case", "case" },
+    { "after ", std::nullopt },
+    { "missing", std::nullopt },
+    { "", std::nullopt },
+};
+
+void expectCases(const StringLookup& lookup, const std::string& label)
+{
+    for (const auto& c : kCases)
+        EXPECT_EQ(lookup.find(c.id), c.text) << label << ": " << c.id;
+}
+
+TEST(StringLookupTest, FindsTheFirstCompleteEntryOfEachId)
+{
+    const StringLookup lookup(splitLines(kTable));
+    expectCases(lookup, "CR LF");
+    // Each lookup stands alone: the same answers in reverse order.
+    for (auto c = std::rbegin(kCases); c != std::rend(kCases); ++c)
+        EXPECT_EQ(lookup.find(c->id), c->text) << c->id;
+}
+
+TEST(StringLookupTest, LineEndsOfEveryKindReadAlike)
+{
+    auto replaced = [](std::string text, const std::string& lineEnd) {
+        for (auto pos = text.find("\r\n"); pos != std::string::npos; pos = text.find("\r\n", pos + lineEnd.size()))
+            text.replace(pos, 2, lineEnd);
+        return text;
+    };
+    expectCases(StringLookup(splitLines(replaced(kTable, "\n"))), "LF");
+    expectCases(StringLookup(splitLines(replaced(kTable, "\r"))), "CR");
+}
+
+} // namespace
+} // namespace quillet
