@@ -38,6 +38,8 @@ private:
     NamedCell list_;
     StringListRef sections_ = std::make_shared<StringList>();
     std::vector<SubstringTest> exclusions_;
+    // The first exclusion test, or keeping the name when there is none.
+    std::function<void(const std::string&)> filter_;
 };
 
 } // namespace quillet

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace quillet
@@ -11,9 +12,9 @@ namespace quillet
 namespace
 {
 
-std::string runCli(const std::string& arguments)
+std::string runCli(const std::string& program, const std::string& arguments)
 {
-    const std::string command = std::string(QUILLET_CLI) + " " + arguments;
+    const std::string command = program + " " + arguments;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string output;
     std::array<char, 4096> buffer;
@@ -25,7 +26,7 @@ std::string runCli(const std::string& arguments)
 TEST(ListsCommandTest, PrintsTheStartCellsOfTheSampleGameAsJson)
 {
     // Without a trailing separator: the command adds one.
-    const std::string output = runCli("--game " + test::sampleGame().string() + " lists");
+    const std::string output = runCli(QUILLET_CLI, "--game " + test::sampleGame().string() + " lists");
     ASSERT_TRUE(output.starts_with("{\n  \"gamepath\": ")) << output;
     ASSERT_TRUE(output.ends_with("]\n}\n"));
     EXPECT_NE(output.find("\"slot1_sec_name\": [\"wpn_pm\", \"wpn_usp\", \"wpn_fort\", \"wpn_colt1911\"]"),
@@ -36,6 +37,18 @@ TEST(ListsCommandTest, PrintsTheStartCellsOfTheSampleGameAsJson)
     // Texts over several lines keep their line breaks, escaped.
     EXPECT_NE(output.find("стволами.\\r\\n\\t\\tБоеприпасы"), std::string::npos);
     EXPECT_NE(output.find("zone/gamedata\\\\config\\\\misc\\\\outfit.ltx\""), std::string::npos);
+}
+
+TEST(ListsCommandTest, WithoutGameFolderUsesTheStoredGamePath)
+{
+    // A copy of the program beside its own settings file.
+    test::TempFolder program;
+    const auto cli = program.path() / "quillet-cli";
+    std::filesystem::copy_file(QUILLET_CLI, cli);
+    test::writeBytes(
+        program.path() / "data/quillet.ini", "[main]\r\ngamepath=" + test::sampleGame().string() + "/\r\n");
+    const std::string output = runCli(cli.string(), "lists");
+    EXPECT_NE(output.find("\"slot2_sec_name\": [\"wpn_ak74\", \"wpn_abakan\""), std::string::npos) << output;
 }
 
 } // namespace
