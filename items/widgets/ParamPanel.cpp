@@ -1,0 +1,193 @@
+#include "items/widgets/ParamPanel.h"
+
+#include "items/widgets/GridScale.h"
+#include "items/widgets/QtText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quillet
+{
+
+namespace
+{
+
+// The Windows colour of an active window border, the read-only fields' background.
+const QColor activeBorderColour(180, 180, 180);
+
+QString fromUtf8(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+// Labels size themselves to their caption, as the fields' texts change.
+void setLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+ParamPanel::ParamPanel(const PanelDescriptor& descriptor, std::vector<int> currentOrder, QWidget* page)
+    : QWidget(page)
+    , descriptor_(descriptor)
+    , gridScale_(new GridScale(this))
+    , currentOrder_(std::move(currentOrder))
+{
+    setGeometry(descriptor.geometry);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    for (const PanelControlSpec& spec : descriptor.controls)
+        build(spec);
+    marked_.assign(newFields_.size(), false);
+    connect(gridScale_, &GridScale::scaled, this, &ParamPanel::rectanglePart);
+}
+
+void ParamPanel::build(const PanelControlSpec& spec)
+{
+    const QString text = fromUtf8(spec.text);
+    QWidget* control = nullptr;
+    switch (spec.kind) {
+    case PanelControl::Caption:
+    case PanelControl::ValueLabel: {
+        auto* label = new QLabel(this);
+        label->move(spec.geometry.topLeft());
+        if (spec.bold) {
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+        label->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        setLabelText(label, text);
+        control = label;
+        break;
+    }
+    case PanelControl::Button:
+        control = new QPushButton(text, this);
+        control->setGeometry(spec.geometry);
+        control->setEnabled(false);
+        break;
+    case PanelControl::CurrentField:
+    case PanelControl::NewField: {
+        auto* field = new QLineEdit(text, this);
+        field->setGeometry(spec.geometry);
+        field->setAlignment(Qt::AlignCenter);
+        if (spec.kind == PanelControl::CurrentField) {
+            field->setReadOnly(true);
+            QPalette palette = field->palette();
+            palette.setColor(QPalette::Base, activeBorderColour);
+            field->setPalette(palette);
+        }
+        if (spec.editIndex >= 0) {
+            auto& fields = spec.kind == PanelControl::CurrentField ? currentFields_ : newFields_;
+            if (fields.size() <= static_cast<size_t>(spec.editIndex))
+                fields.resize(spec.editIndex + 1, nullptr);
+            fields[spec.editIndex] = field;
+        }
+        if (spec.kind == PanelControl::NewField) {
+            const int editIndex = spec.editIndex;
+            if (newFieldHints_.size() <= static_cast<size_t>(editIndex))
+                newFieldHints_.resize(editIndex + 1);
+            newFieldHints_[editIndex] = fromUtf8(spec.hint);
+            connect(field, &QLineEdit::textEdited, this, [this, editIndex] { setMarked(editIndex, false); });
+        }
+        if (spec.tabOrder == 0)
+            field->setFocusPolicy(Qt::ClickFocus);
+        control = field;
+        break;
+    }
+    }
+    if (spec.hint)
+        control->setToolTip(fromUtf8(spec.hint));
+    if (spec.tabOrder != 0)
+        tabStops_.emplace_back(spec.tabOrder, control);
+    if (spec.source >= 0)
+        sourceControls_.emplace_back(spec.source, control);
+}
+
+void ParamPanel::showValue(const TData& chain)
+{
+    const int channel = chain.toInteger();
+    const TData value = chain.rest();
+    const int grid = descriptor_.gridSource;
+    if (grid >= 0 && channel >= grid && channel < grid + 4)
+        gridScale_->setCount(channel - grid, value);
+    else if (channel == descriptor_.fullIconSource)
+        emit fullIconName(value);
+    else
+        showOnInput(channel, value);
+}
+
+void ParamPanel::showOnInput(int source, const TData& value)
+{
+    if (source < 0 || source >= descriptor_.sourceCount)
+        return;
+    QString text = toQString(value.toText());
+    if (source == descriptor_.ammoListSource)
+        text.remove(QStringLiteral("ammo_"));
+    showText(source, text);
+}
+
+void ParamPanel::showText(int source, const QString& text)
+{
+    for (const auto& [controlSource, control] : sourceControls_) {
+        if (controlSource != source)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            setLabelText(label, text);
+        else if (auto* field = qobject_cast<QLineEdit*>(control))
+            field->setText(text);
+    }
+}
+
+void ParamPanel::clearNewValues()
+{
+    for (size_t e = 0; e < newFields_.size(); ++e)
+        if (!marked_[e])
+            newFields_[e]->clear();
+}
+
+QString ParamPanel::currentValue(int dataPoint) const
+{
+    return currentFields_.at(currentOrder_.at(dataPoint))->text();
+}
+
+QString ParamPanel::newValue(int editIndex) const
+{
+    return newFields_.at(editIndex)->text();
+}
+
+void ParamPanel::markUnstorable(int editIndex, QChar character)
+{
+    setMarked(editIndex, true);
+    newFields_[editIndex]->setToolTip(
+        QStringLiteral("Символ «%1» (U+%2) не может быть записан в файл игры (Windows-1251); значение не сохранено")
+            .arg(character)
+            .arg(character.unicode(), 4, 16, QLatin1Char('0')));
+}
+
+void ParamPanel::unmarkAll()
+{
+    for (size_t e = 0; e < newFields_.size(); ++e)
+        setMarked(static_cast<int>(e), false);
+}
+
+bool ParamPanel::isMarkedUnstorable(int editIndex) const
+{
+    return marked_.at(editIndex);
+}
+
+void ParamPanel::setMarked(int editIndex, bool marked)
+{
+    if (marked_[editIndex] == marked)
+        return;
+    marked_[editIndex] = marked;
+    QLineEdit* field = newFields_[editIndex];
+    field->setStyleSheet(marked ? QStringLiteral("QLineEdit { border: 2px solid red; }") : QString());
+    if (!marked)
+        field->setToolTip(newFieldHints_[editIndex]);
+}
+
+} // namespace quillet

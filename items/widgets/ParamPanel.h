@@ -1,0 +1,75 @@
+#pragma once
+// The block of labels and fields that shows the selected item's parameters:
+// for each writable parameter a read-only current value and an editable new
+// value. Built from a category's PanelDescriptor.
+
+#include "core/TData.h"
+#include "items/widgets/PanelDescriptor.h"
+
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace quillet
+{
+
+class GridScale;
+
+class ParamPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // currentOrder: the edit index of each current-value data point, in data
+    // point order (the summary table's column order).
+    ParamPanel(const PanelDescriptor& descriptor, std::vector<int> currentOrder, QWidget* page);
+
+    // Input 0: a (channel, value) chain; the value goes to the channel's control.
+    void showValue(const TData& chain);
+    // The same for a value whose source (channel or panel input) is already known.
+    void showOnInput(int source, const TData& value);
+    // Input 1: empties the new-value fields, except those marked as unstorable.
+    void clearNewValues();
+
+    int editCount() const { return static_cast<int>(newFields_.size()); }
+    // Data points 0 … K−1: the current values in data point order.
+    QString currentValue(int dataPoint) const;
+    // Data points K … 2K−1: the typed new value of edit index e.
+    QString newValue(int editIndex) const;
+
+    // A typed value that cannot be written to the game's files: the field keeps
+    // its text, gets a red frame and says why, until its text is edited.
+    void markUnstorable(int editIndex, QChar character);
+    void unmarkAll();
+    bool isMarkedUnstorable(int editIndex) const;
+
+    QLineEdit* newValueField(int editIndex) const { return newFields_.at(editIndex); }
+    // Every control that joins the page's tab chain, with its tab order.
+    const std::vector<std::pair<int, QWidget*>>& tabStops() const { return tabStops_; }
+
+signals:
+    // Output 0: (0 width | 1 height | 2 left | 3 top, pixels) for the icon box.
+    void rectanglePart(const quillet::TData& part);
+    // Output 1: the full icon name of the item (outfits).
+    void fullIconName(const quillet::TData& name);
+
+private:
+    void build(const PanelControlSpec& spec);
+    void showText(int source, const QString& text);
+    void setMarked(int editIndex, bool marked);
+
+    const PanelDescriptor& descriptor_;
+    GridScale* gridScale_;
+    std::vector<std::pair<int, QWidget*>> sourceControls_; // (source, label or field)
+    std::vector<QLineEdit*> currentFields_;                  // by edit index
+    std::vector<QLineEdit*> newFields_;                      // by edit index
+    std::vector<int> currentOrder_;
+    std::vector<bool> marked_;
+    std::vector<QString> newFieldHints_; // restored when a mark goes
+    std::vector<std::pair<int, QWidget*>> tabStops_;
+};
+
+} // namespace quillet
