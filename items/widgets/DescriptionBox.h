@@ -11,8 +11,8 @@ namespace quillet
 {
 
 struct DescriptionBoxPlace {
-    QRect groupBox;   // on the page
-    QSize field;      // the text field at (5, 15) inside the box
+    QRect groupBox; // on the page
+    QSize field; // the text field at (5, 15) inside the box
     int tabOrder;
     bool bringToFront; // raised over its neighbours each time it is filled
 };

@@ -162,10 +162,10 @@ QString ParamPanel::newValue(int editIndex) const
 void ParamPanel::markUnstorable(int editIndex, QChar character)
 {
     setMarked(editIndex, true);
-    newFields_[editIndex]->setToolTip(
-        QStringLiteral("Символ «%1» (U+%2) не может быть записан в файл игры (Windows-1251); значение не сохранено")
-            .arg(character)
-            .arg(character.unicode(), 4, 16, QLatin1Char('0')));
+    newFields_[editIndex]->setToolTip(QStringLiteral(
+        "Символ «%1» (U+%2) не может быть записан в файл игры (Windows-1251); значение не сохранено")
+                                          .arg(character)
+                                          .arg(character.unicode(), 4, 16, QLatin1Char('0')));
 }
 
 void ParamPanel::unmarkAll()

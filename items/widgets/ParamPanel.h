@@ -64,8 +64,8 @@ private:
     const PanelDescriptor& descriptor_;
     GridScale* gridScale_;
     std::vector<std::pair<int, QWidget*>> sourceControls_; // (source, label or field)
-    std::vector<QLineEdit*> currentFields_;                  // by edit index
-    std::vector<QLineEdit*> newFields_;                      // by edit index
+    std::vector<QLineEdit*> currentFields_; // by edit index
+    std::vector<QLineEdit*> newFields_; // by edit index
     std::vector<int> currentOrder_;
     std::vector<bool> marked_;
     std::vector<QString> newFieldHints_; // restored when a mark goes

@@ -1,0 +1,41 @@
+#pragma once
+// What the five item pages differ in besides their panels: the places, tab
+// orders and hints of the list, buttons, table and description box.
+
+#include "items/Categories.h"
+#include "items/widgets/DescriptionBox.h"
+#include "items/widgets/PanelDescriptor.h"
+
+#include <QRect>
+
+#include <array>
+
+namespace quillet
+{
+
+struct PageDescriptor {
+    QRect listBox;
+    int listTabOrder;
+    const char* listHint; // nullptr: none
+    int buttonTop;
+    int refreshLeft; // "Обновить"; "Сохранить" follows 105 pixels on
+    std::array<int, 6> buttonTabOrders; // Вставить, Вставить все, Удалить, Очистить, Обновить, Сохранить
+    const char* insertHint;
+    const char* insertAllHint;
+    QRect table;
+    int tableTabOrder;
+    const char* tableFontFamily;
+    int tableFontPoints;
+    DescriptionBoxPlace description;
+    // Column definitions shown until the table file is loaded.
+    const char* initialColumns;
+    const PanelDescriptor& (*panel)();
+    // The artefact page sends the record's channels to numbered panel inputs
+    // and its grid position straight to its icon box; the others pass every
+    // value to the panel.
+    bool routesArtefactChannels;
+};
+
+const PageDescriptor& pageDescriptor(Category category);
+
+} // namespace quillet

@@ -1,0 +1,103 @@
+// The summary table: its table file, and the rows the user collects and sorts.
+
+#include "items/widgets/SummaryTable.h"
+
+#include "support/TempFolder.h"
+
+#include <QHeaderView>
+
+#include <gtest/gtest.h>
+
+using namespace quillet;
+using namespace quillet::test;
+
+namespace
+{
+
+QStringList column(const SummaryTable& table, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < table.rowCount(); ++r)
+        cells << table.cellText(r, c);
+    return cells;
+}
+
+} // namespace
+
+TEST(SummaryTable, TableFileGivesColumnsAndRows)
+{
+    TempFolder folder;
+    // "название" in Windows-1251, then rows with an empty cell and surplus cells.
+    writeBytes(
+        folder.file("table.txt"), "a;b=50;c=0;\xed\xe0\xe7\xe2\xe0\xed\xe8\xe5=7x\r\nx;;3\r\n\r\n1;2;3;4;5;6\r\n");
+    SummaryTable table(nullptr);
+    table.loadFile(folder.file("table.txt"));
+
+    ASSERT_EQ(table.columnCount(), 4);
+    EXPECT_EQ(table.horizontalHeaderItem(0)->text(), "a");
+    EXPECT_EQ(table.horizontalHeaderItem(2)->text(), "c");
+    EXPECT_EQ(table.horizontalHeaderItem(3)->text(), QString::fromUtf8("название"));
+    EXPECT_EQ(table.columnWidth(0), 80);
+    EXPECT_EQ(table.columnWidth(1), 50);
+    EXPECT_EQ(table.columnWidth(2), 5);
+    EXPECT_EQ(table.columnWidth(3), 7);
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(QStringList({ table.cellText(0, 0), table.cellText(0, 1), table.cellText(0, 2) }),
+        QStringList({ "x", "", "3" }));
+    EXPECT_EQ(table.cellText(1, 0), "");
+    EXPECT_EQ(table.cellText(2, 3), "4");
+}
+
+TEST(SummaryTable, MissingFileLeavesNoColumnsButRowsCanStillBeAdded)
+{
+    TempFolder folder;
+    SummaryTable table(nullptr);
+    table.setColumns("x;y");
+    table.appendRow({ "1", "2" });
+    table.loadFile(folder.file("missing.txt"));
+    EXPECT_EQ(table.columnCount(), 0);
+    EXPECT_EQ(table.rowCount(), 0);
+    table.appendRow({ "1", "2" });
+    EXPECT_EQ(table.rowCount(), 1);
+}
+
+TEST(SummaryTable, SortsAscendingAsTextWithoutRegardToCase)
+{
+    SummaryTable table(nullptr);
+    table.setColumns("name;cost");
+    table.appendRow({ "beta", "9" });
+    table.appendRow({ "Alpha", "10" });
+    table.appendRow({ QString::fromUtf8("Ёж"), "1000" });
+    table.appendRow({ "gamma" }); // no cost cell: empty text, first
+    table.appendRow({ "alpha", "150" });
+
+    table.sortRowsBy(1);
+    EXPECT_EQ(column(table, 1), QStringList({ "", "10", "1000", "150", "9" }));
+    table.sortRowsBy(0);
+    EXPECT_EQ(
+        column(table, 0).mid(0, 3), QStringList({ "Alpha", "alpha", "beta" })); // equal texts keep their order
+    // A click on the header sorts too, and every click sorts ascending.
+    emit table.horizontalHeader()->sectionClicked(1);
+    emit table.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(column(table, 1), QStringList({ "", "10", "1000", "150", "9" }));
+}
+
+TEST(SummaryTable, DeletesTheSelectedRowOnlyAndClearKeepsColumns)
+{
+    SummaryTable table(nullptr);
+    table.setColumns("n");
+    for (const char* row : { "a", "b", "c" })
+        table.appendRow({ row });
+
+    table.clearSelection();
+    table.deleteSelectedRow();
+    EXPECT_EQ(column(table, 0), QStringList({ "a", "b", "c" }));
+
+    table.selectRow(1);
+    table.deleteSelectedRow();
+    EXPECT_EQ(column(table, 0), QStringList({ "a", "c" }));
+
+    table.deleteAllRows();
+    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_EQ(table.columnCount(), 1);
+}
