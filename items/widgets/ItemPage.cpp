@@ -1,0 +1,232 @@
+#include "items/widgets/ItemPage.h"
+
+#include "artefacts/widgets/ArtefactPanel.h"
+#include "items/TableRow.h"
+#include "items/widgets/ChannelMap.h"
+#include "items/widgets/DescriptionBox.h"
+#include "items/widgets/IconBox.h"
+#include "items/widgets/PageDescriptor.h"
+#include "items/widgets/ParamPanel.h"
+#include "items/widgets/QtText.h"
+#include "items/widgets/SummaryTable.h"
+#include "outfits/widgets/FullIconWindow.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace quillet
+{
+
+namespace
+{
+
+std::vector<int> currentValueOrder(Category category)
+{
+    std::vector<int> order;
+    for (const DataPoint& point : categoryInfo(category).dataPoints)
+        order.push_back(point.editIndex);
+    return order;
+}
+
+std::string gameText(const QString& text)
+{
+    return toCp1251(text).value_or(std::string());
+}
+
+} // namespace
+
+ItemPage::ItemPage(CellStore& cells, Category category, QWidget* mainForm)
+    : QWidget(mainForm)
+    , cells_(cells)
+    , category_(category)
+    , descriptor_(pageDescriptor(category))
+    , names_(cells, categoryInfo(category).namesCell)
+    , descriptions_(cells, categoryInfo(category).descriptionsCell)
+    , list_(new QListWidget(this))
+    , panel_(new ParamPanel(descriptor_.panel(), currentValueOrder(category), this))
+    , iconBox_(new IconBox(cells, iconBoxDescriptor(category), this))
+    , description_(new DescriptionBox(descriptor_.description, this))
+    , table_(new SummaryTable(this))
+    , channelMap_(new ChannelMap(
+          *panel_, [this] { return list_->currentRow(); }, this))
+{
+    setGeometry(5, 65, 785, 506);
+
+    list_->setGeometry(descriptor_.listBox);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (descriptor_.listHint)
+        list_->setToolTip(QString::fromUtf8(descriptor_.listHint));
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            onSelection(row);
+    });
+    connect(list_, &QListWidget::itemDoubleClicked, this, &ItemPage::insertRow);
+
+    table_->setGeometry(descriptor_.table);
+    table_->setFont(QFont(QString::fromUtf8(descriptor_.tableFontFamily), descriptor_.tableFontPoints));
+    table_->setToolTip(QStringLiteral("табличное представление показателей."));
+    table_->setColumns(descriptor_.initialColumns);
+
+    buildButtons();
+
+    if (!descriptor_.routesArtefactChannels)
+        connect(panel_, &ParamPanel::rectanglePart, iconBox_, &IconBox::setRectangleValue);
+    if (category == Category::Outfit) {
+        connect(panel_, &ParamPanel::fullIconName, this,
+            [this](const TData& name) { fullIcons().setWantedName(name); });
+        connect(iconBox_, &IconBox::clicked, this, [this] { fullIcons().showPicture(); });
+    }
+    connect(channelMap_, &ChannelMap::pendingEdit, this, &ItemPage::pendingEdit);
+    connect(channelMap_, &ChannelMap::clearRequested, panel_, &ParamPanel::clearNewValues);
+    connect(channelMap_, &ChannelMap::reselect, this, &ItemPage::selectByIndex);
+
+    applyTabOrder();
+}
+
+ItemPage::~ItemPage() = default;
+
+void ItemPage::buildButtons()
+{
+    struct ButtonSpec {
+        int left;
+        int width;
+        const char* caption;
+        const char* hint;
+    };
+    const ButtonSpec specs[] = {
+        { 0, 75, "Вставить", descriptor_.insertHint },
+        { 80, 75, "Вставить все", descriptor_.insertAllHint },
+        { 170, 75, "Удалить", "Удалить выделенную строку" },
+        { 250, 75, "Очистить", "Очистить таблицу" },
+        { descriptor_.refreshLeft, 95, "Обновить", "Перечитать файл" },
+        { descriptor_.refreshLeft + 105, 95, "Сохранить", "Сохранить изменения" },
+    };
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        auto* button = new QPushButton(QString::fromUtf8(specs[i].caption), this);
+        button->setGeometry(specs[i].left, descriptor_.buttonTop, specs[i].width, 25);
+        button->setToolTip(QString::fromUtf8(specs[i].hint));
+        buttons_[i] = button;
+    }
+    // Rereading the file has no action yet.
+    buttons_[Refresh]->setEnabled(false);
+    connect(buttons_[Insert], &QPushButton::clicked, this, &ItemPage::insertRow);
+    connect(buttons_[InsertAll], &QPushButton::clicked, this, &ItemPage::insertAllRows);
+    connect(buttons_[Delete], &QPushButton::clicked, table_, &SummaryTable::deleteSelectedRow);
+    connect(buttons_[Clear], &QPushButton::clicked, table_, &SummaryTable::deleteAllRows);
+    connect(buttons_[Save], &QPushButton::clicked, channelMap_, &ChannelMap::save);
+}
+
+void ItemPage::applyTabOrder()
+{
+    std::vector<std::pair<int, QWidget*>> stops { { descriptor_.listTabOrder, list_ },
+        { descriptor_.description.tabOrder, description_->field() }, { descriptor_.tableTabOrder, table_ } };
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        stops.emplace_back(descriptor_.buttonTabOrders[i], buttons_[i]);
+    for (const auto& stop : panel_->tabStops())
+        stops.push_back(stop);
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1].second, stops[i].second);
+}
+
+void ItemPage::showPage()
+{
+    raise();
+    show();
+    selectByIndex(TData(0));
+    list_->setFocus();
+}
+
+void ItemPage::load()
+{
+    if (category_ == Category::Artefact)
+        iconBox_->loadTexture();
+    table_->loadFile(categoryInfo(category_).tableFile);
+    for (const std::string& name : names_.list())
+        list_->addItem(toQString(name));
+}
+
+void ItemPage::receiveRecordValue(const TData& chain)
+{
+    if (descriptor_.routesArtefactChannels)
+        routeArtefactValue(chain);
+    else
+        panel_->showValue(chain);
+}
+
+void ItemPage::routeArtefactValue(const TData& chain)
+{
+    constexpr int gridColumnChannel = 4; // inv_grid_x
+    constexpr int gridRowChannel = 5; // inv_grid_y
+    const int channel = chain.toInteger();
+    const TData value = chain.rest();
+    if (channel == gridColumnChannel)
+        iconBox_->setGridColumn(value);
+    else if (channel == gridRowChannel)
+        iconBox_->setGridRow(value);
+    else if (const int input = artefactPanelInput(channel); input >= 0)
+        panel_->showOnInput(input, value);
+}
+
+void ItemPage::selectByIndex(const TData& index)
+{
+    const int i = index.toInteger();
+    {
+        const QSignalBlocker quiet(list_);
+        if (i < 0 || i >= list_->count()) {
+            list_->setCurrentRow(-1);
+            list_->clearSelection();
+            return;
+        }
+        list_->setCurrentRow(i);
+    }
+    onSelection(i);
+}
+
+void ItemPage::onSelection(int index)
+{
+    emit readItem(TData(static_cast<std::int32_t>(index)));
+    const StringList& descriptions = descriptions_.list();
+    if (okFlag_ && index < static_cast<int>(descriptions.size()))
+        description_->setText(TData(descriptions[index]));
+    if (category_ == Category::Artefact)
+        iconBox_->showArtefactIcon();
+    else
+        iconBox_->showIcon();
+}
+
+void ItemPage::insertRow()
+{
+    const QListWidgetItem* selected = list_->currentItem();
+    std::vector<std::string> parameters { selected ? gameText(selected->text()) : std::string() };
+    for (int k = 0; k < panel_->editCount(); ++k)
+        parameters.push_back(gameText(panel_->currentValue(k)));
+    QStringList cells;
+    for (const std::string& cell : splitRowCells(formatRow(categoryInfo(category_).rowFormat, parameters)))
+        cells << toQString(cell);
+    table_->appendRow(cells);
+}
+
+void ItemPage::insertAllRows()
+{
+    const int remembered = list_->currentRow();
+    okFlag_ = false;
+    for (int i = 0; i < list_->count(); ++i) {
+        selectByIndex(TData(i));
+        insertRow();
+    }
+    okFlag_ = true;
+    selectByIndex(TData(remembered));
+}
+
+FullIconWindow& ItemPage::fullIcons()
+{
+    if (!fullIconWindow_)
+        fullIconWindow_ = std::make_unique<FullIconWindow>(cells_);
+    return *fullIconWindow_;
+}
+
+} // namespace quillet

@@ -1,0 +1,87 @@
+#pragma once
+// One tab of the main window: the category's item list, the selected item's
+// parameter panel, icon and description, and the summary table. The values
+// come from the category's record reader through readItem/receiveRecordValue.
+
+#include "core/NamedCells.h"
+#include "core/TData.h"
+#include "items/Categories.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QListWidget;
+class QPushButton;
+
+namespace quillet
+{
+
+struct PageDescriptor;
+class ChannelMap;
+class DescriptionBox;
+class FullIconWindow;
+class IconBox;
+class ParamPanel;
+class SummaryTable;
+
+class ItemPage : public QWidget
+{
+    Q_OBJECT
+public:
+    ItemPage(CellStore& cells, Category category, QWidget* mainForm);
+    ~ItemPage() override;
+
+    // Input 0: brings the page to the front and selects its first item.
+    void showPage();
+    // Input 1, once at start: the table file and the item list.
+    void load();
+    // Input 2: a (channel, value) chain from the record reader.
+    void receiveRecordValue(const TData& chain);
+
+    // The page's controls, for the main window's tests and the page's own.
+    QListWidget* itemList() const { return list_; }
+    ParamPanel* panel() const { return panel_; }
+    SummaryTable* table() const { return table_; }
+    DescriptionBox* descriptionBox() const { return description_; }
+    IconBox* iconBox() const { return iconBox_; }
+    QPushButton* button(int index) const { return buttons_.at(index); }
+    FullIconWindow* fullIconWindow() const { return fullIconWindow_.get(); }
+
+    // The buttons in their order on the page.
+    enum Button { Insert, InsertAll, Delete, Clear, Refresh, Save };
+
+signals:
+    // Output 0: the list index of the selected item.
+    void readItem(const quillet::TData& index);
+    // Output 1: (edit index, text) for the record reader's queue.
+    void pendingEdit(const quillet::TData& edit);
+
+private:
+    void buildButtons();
+    void applyTabOrder();
+    void selectByIndex(const TData& index);
+    void onSelection(int index);
+    void insertRow();
+    void insertAllRows();
+    void routeArtefactValue(const TData& chain);
+    FullIconWindow& fullIcons();
+
+    CellStore& cells_;
+    Category category_;
+    const PageDescriptor& descriptor_;
+    NamedCell names_;
+    NamedCell descriptions_;
+    QListWidget* list_;
+    ParamPanel* panel_;
+    IconBox* iconBox_;
+    DescriptionBox* description_;
+    SummaryTable* table_;
+    ChannelMap* channelMap_;
+    std::array<QPushButton*, 6> buttons_ {};
+    std::unique_ptr<FullIconWindow> fullIconWindow_; // outfits: built on its first input
+    bool okFlag_ = true; // false while "Вставить все" runs: the description stays
+};
+
+} // namespace quillet

@@ -1,0 +1,79 @@
+#include "ItemPageFixture.h"
+
+#include "items/widgets/QtBitmap.h"
+
+#include <QListWidget>
+#include <QPainter>
+
+namespace fs = std::filesystem;
+
+namespace quillet::test
+{
+
+QColor cellColour(int column, int row)
+{
+    return QColor((column * 12) % 256, (row * 12) % 256, 200);
+}
+
+QImage gridTexture()
+{
+    QImage texture(1000, 1000, QImage::Format_RGB32);
+    QPainter painter(&texture);
+    for (int row = 0; row < 20; ++row)
+        for (int column = 0; column < 20; ++column)
+            painter.fillRect(column * 50, row * 50, 50, 50, cellColour(column, row));
+    return texture;
+}
+
+GameFolders::GameFolders(const fs::path& gameSource)
+    : previousFolder(fs::current_path())
+{
+    game.copyFrom(gameSource);
+    fs::create_directories(program.path() / "data");
+    fs::copy(QUILLET_DATA_DIR, program.path() / "data", fs::copy_options::recursive);
+    gridTexture().save(QString::fromStdString(program.file("data/ui_icon_equipment.jpg")), "JPG", 100);
+    fs::current_path(program.path());
+}
+
+GameFolders::~GameFolders()
+{
+    fs::current_path(previousFolder);
+}
+
+OpenPage::OpenPage(Category category, const fs::path& game)
+    : folders(game)
+    , model((cells.cell("gamepath") = TData(folders.game.gamePath()), cells))
+    , reader(cells, category)
+    , page(cells, category, nullptr)
+{
+    model.runStart();
+    if (category != Category::Artefact) {
+        // The artefact page publishes the equipment texture at start; here the
+        // other pages get an exact one.
+        auto texture = std::make_shared<QtBitmap>();
+        texture->image = gridTexture();
+        cells.cell("ui_equip") = TData(BitmapRef(texture));
+    }
+    QObject::connect(&page, &ItemPage::readItem, [this](const TData& index) { reader.readItem(index); });
+    QObject::connect(&page, &ItemPage::pendingEdit, [this](const TData& edit) { reader.queueEdit(edit); });
+    reader.onValue = [this](const TData& value) { page.receiveRecordValue(value); };
+    page.load();
+}
+
+int OpenPage::row(const char* name) const
+{
+    const auto found = page.itemList()->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+    return found.isEmpty() ? -1 : page.itemList()->row(found.front());
+}
+
+void OpenPage::select(int row)
+{
+    page.itemList()->setCurrentRow(row);
+}
+
+std::string OpenPage::configFile(const std::string& relative) const
+{
+    return folders.game.gamePath() + "gamedata\\config\\" + relative;
+}
+
+} // namespace quillet::test
