@@ -1,0 +1,63 @@
+// What the user waits for on an item page with the real game's items:
+// selecting an item (read, show, description, icon) and "Вставить все".
+
+#include "widgets/ItemPageFixture.h"
+
+#include "items/widgets/SummaryTable.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+using namespace quillet;
+using namespace quillet::test;
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "quillet_bench";
+    static char* argv[] = { name, nullptr };
+    if (!QApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication application(argc, argv);
+    }
+}
+
+void selectItems(benchmark::State& state, Category category)
+{
+    ensureApplication();
+    OpenPage open(category, corpusGame());
+    QListWidget& list = *open.page.itemList();
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % list.count();
+        list.setCurrentRow(row);
+    }
+    state.counters["items"] = list.count();
+}
+
+void insertAll(benchmark::State& state, Category category)
+{
+    ensureApplication();
+    OpenPage open(category, corpusGame());
+    open.select(0);
+    for (auto _ : state) {
+        open.page.button(ItemPage::InsertAll)->click();
+        state.PauseTiming();
+        open.page.table()->deleteAllRows();
+        state.ResumeTiming();
+    }
+    state.counters["items"] = open.page.itemList()->count();
+}
+
+BENCHMARK_CAPTURE(selectItems, rifle, Category::Slot2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(insertAll, rifles, Category::Slot2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(selectItems, ammunition, Category::Ammo)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(insertAll, ammunition, Category::Ammo)->Unit(benchmark::kMillisecond);
+
+} // namespace
