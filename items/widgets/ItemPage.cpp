@@ -51,7 +51,7 @@ ItemPage::ItemPage(CellStore& cells, Category category, QWidget* mainForm)
     , description_(new DescriptionBox(descriptor_.description, this))
     , table_(new SummaryTable(this))
     , channelMap_(new ChannelMap(
-          *panel_, [this] { return list_->currentRow(); }, this))
+          *panel_, [this] { return selectedRow(); }, this))
 {
     setGeometry(5, 65, 785, 506);
 
@@ -198,10 +198,18 @@ void ItemPage::onSelection(int index)
         iconBox_->showIcon();
 }
 
+int ItemPage::selectedRow() const
+{
+    // Ctrl+click can take the selection away from the current row.
+    const QListWidgetItem* current = list_->currentItem();
+    return current && current->isSelected() ? list_->currentRow() : -1;
+}
+
 void ItemPage::insertRow()
 {
-    const QListWidgetItem* selected = list_->currentItem();
-    std::vector<std::string> parameters { selected ? gameText(selected->text()) : std::string() };
+    const int selected = selectedRow();
+    std::vector<std::string> parameters { selected >= 0 ? gameText(list_->item(selected)->text())
+                                                        : std::string() };
     for (int k = 0; k < panel_->editCount(); ++k)
         parameters.push_back(gameText(panel_->currentValue(k)));
     QStringList cells;
@@ -212,7 +220,7 @@ void ItemPage::insertRow()
 
 void ItemPage::insertAllRows()
 {
-    const int remembered = list_->currentRow();
+    const int remembered = selectedRow();
     okFlag_ = false;
     for (int i = 0; i < list_->count(); ++i) {
         selectByIndex(TData(i));

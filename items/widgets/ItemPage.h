@@ -61,6 +61,7 @@ signals:
 private:
     void buildButtons();
     void applyTabOrder();
+    int selectedRow() const; // −1 when no item is selected
     void selectByIndex(const TData& index);
     void onSelection(int index);
     void insertRow();

@@ -145,6 +145,19 @@ TEST(ItemPage, SaveWithoutSelectedItemDiscardsTheTypedValues)
     EXPECT_EQ(readFile(open.configFile(ak74File)).value(), before);
 }
 
+TEST(ItemPage, SaveAfterTheSelectionWasTakenAwayWritesNothing)
+{
+    OpenPage open(Category::Slot2);
+    const int ak74 = open.row("АК-74");
+    open.select(ak74);
+    const std::string before = readFile(open.configFile(ak74File)).value();
+    open.page.itemList()->item(ak74)->setSelected(false); // as Ctrl+click does
+    type(open.page.panel()->newValueField(1), "1");
+    QTest::mouseClick(open.page.button(ItemPage::Save), Qt::LeftButton);
+    EXPECT_EQ(readFile(open.configFile(ak74File)).value(), before);
+    EXPECT_TRUE(open.page.panel()->newValue(1).isEmpty());
+}
+
 TEST(ItemPage, CharacterOutsideWindows1251IsNotWrittenAndTheFieldIsMarked)
 {
     OpenPage open(Category::Slot2);
