@@ -2,6 +2,9 @@
 
 #include "TestTextures.h"
 #include "core/Profile.h"
+#include "items/GameModel.h"
+#include "items/widgets/NpcTextureLoader.h"
+#include "support/CurrentFolder.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -139,6 +142,33 @@ TEST_F(FullIconWindowTest, RemembersItsPlaceAcrossARestart)
     FullIconWindow restarted(cells);
     restarted.showPicture();
     EXPECT_EQ(restarted.pos(), QPoint(300, 200));
+}
+
+TEST(FullIconWindowSampleTest, ShippedTextureHoldsAFigureForEveryTextureLine)
+{
+    test::TempFolder folder;
+    std::filesystem::copy(std::filesystem::path(QUILLET_DATA_DIR), folder.path() / "data");
+    test::CurrentFolder current(folder.path());
+    CellStore cells;
+    cells.cell("ed_path") = folder.gamePath();
+    cells.cell("gamepath") = test::sampleGame().string() + "/";
+    GameModel model(cells);
+    model.runStart();
+    NpcTextureLoader loader(cells);
+    loader.load();
+    FullIconWindow window(cells);
+
+    const StringList& entries = *cells.cell("icon_npc").list();
+    ASSERT_EQ(entries.size(), 6u) << "the sample's texture lines, without npc_icon_without_outfit";
+    std::vector<QImage> figures;
+    for (const std::string& entry : entries) {
+        window.setWantedName(entry.substr(0, entry.find(';')));
+        window.showPicture();
+        EXPECT_NE(pixel(window.picture(), 64, 120), QColor(Qt::black)) << entry;
+        for (const QImage& other : figures)
+            EXPECT_NE(window.picture(), other) << entry;
+        figures.push_back(window.picture());
+    }
 }
 
 } // namespace
