@@ -3,6 +3,7 @@
 #include "app/ApplicationIcon.h"
 #include "app/GamePathBox.h"
 #include "core/Profile.h"
+#include "items/widgets/ItemPage.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -64,7 +65,7 @@ MainWindow::MainWindow(Dialogs& dialogs, const std::string& programFolder)
 MainWindow::~MainWindow()
 {
     // The pages hold cells of this window's store: they go before it does.
-    for (QWidget* page : pages_)
+    for (ItemPage* page : pages_)
         delete page;
 }
 
@@ -92,17 +93,25 @@ void MainWindow::runStartSequence()
     // Publishes the path of weapons.ltx, which the weapon scan reads.
     model_.ammoListBuilder.build();
     model_.weaponListScan.scan();
-    buildPages();
+    loadPages();
     showPage(tabs_->currentIndex());
 }
 
-void MainWindow::buildPages()
+void MainWindow::loadPages()
 {
-    // Every page lies over the tab control's client area, above the tabs.
-    for (QWidget*& page : pages_) {
-        page = new QWidget(this);
-        page->setGeometry(5, 65, 785, 506);
-        page->show();
+    // Each page is built by its first input, in the order of the tabs, and
+    // lies over the tab control's client area.
+    for (Category category : kAllCategories) {
+        const auto index = static_cast<std::size_t>(category);
+        auto* page = new ItemPage(cells_, category, this);
+        // Raising a page must hide the others, as an opaque panel does.
+        page->setAutoFillBackground(true);
+        RecordReader* reader = readers_[index].get();
+        connect(page, &ItemPage::readItem, this, [reader](const TData& item) { reader->readItem(item); });
+        connect(page, &ItemPage::pendingEdit, this, [reader](const TData& edit) { reader->queueEdit(edit); });
+        reader->onValue = [page](const TData& value) { page->receiveRecordValue(value); };
+        pages_[index] = page;
+        page->load();
     }
 }
 
@@ -110,7 +119,7 @@ void MainWindow::showPage(int index)
 {
     if (index < 0 || index >= kPageCount || !pages_[index])
         return;
-    pages_[index]->raise();
+    pages_[index]->showPage();
 }
 
 void MainWindow::restorePosition()

@@ -25,6 +25,7 @@ namespace quillet
 
 class Dialogs;
 class GamePathBox;
+class ItemPage;
 
 class MainWindow : public QWidget
 {
@@ -49,6 +50,8 @@ public:
     QPushButton* restoreButton() const { return restoreButton_; }
     GamePathBox* gamePathBox() const { return gamePathBox_; }
     CellStore& cells() { return cells_; }
+    // The page of a tab; null before the start has built it.
+    ItemPage* page(int index) const { return pages_.at(index); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,7 +60,7 @@ protected:
 
 private:
     void runStartSequence();
-    void buildPages();
+    void loadPages();
     void showPage(int index);
     void restorePosition();
     void savePosition() const;
@@ -70,7 +73,7 @@ private:
     GamePathBox* gamePathBox_;
     QPushButton* restoreButton_;
     QTabWidget* tabs_;
-    std::array<QWidget*, kPageCount> pages_ {};
+    std::array<ItemPage*, kPageCount> pages_ {};
     std::optional<QPoint> dragOffset_;
     bool started_ = false;
 };
