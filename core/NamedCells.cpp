@@ -1,25 +1,13 @@
 #include "core/NamedCells.h"
 
+#include "core/AsciiCase.h"
+
 namespace quillet
 {
 
-namespace
-{
-
-std::string foldName(std::string_view name)
-{
-    std::string folded(name);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return folded;
-}
-
-} // namespace
-
 TData& CellStore::cell(std::string_view name)
 {
-    const std::string folded = foldName(name);
+    const std::string folded = foldAsciiCase(name);
     for (auto& [cellName, value] : cells_)
         if (cellName == folded)
             return *value;

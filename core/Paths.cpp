@@ -1,5 +1,7 @@
 #include "core/Paths.h"
 
+#include "core/AsciiCase.h"
+
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -40,22 +42,6 @@ std::vector<std::string> splitComponents(std::string_view path)
     }
     flush();
     return parts;
-}
-
-bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 // The entry of the folder whose name matches without regard to case, or the
