@@ -104,8 +104,6 @@ void MainWindow::loadPages()
     for (Category category : kAllCategories) {
         const auto index = static_cast<std::size_t>(category);
         auto* page = new ItemPage(cells_, category, this);
-        // Raising a page must hide the others, as an opaque panel does.
-        page->setAutoFillBackground(true);
         RecordReader* reader = readers_[index].get();
         connect(page, &ItemPage::readItem, this, [reader](const TData& item) { reader->readItem(item); });
         connect(page, &ItemPage::pendingEdit, this, [reader](const TData& edit) { reader->queueEdit(edit); });

@@ -54,6 +54,8 @@ ItemPage::ItemPage(CellStore& cells, Category category, QWidget* mainForm)
           *panel_, [this] { return selectedRow(); }, this))
 {
     setGeometry(5, 65, 785, 506);
+    // The five pages lie on one spot: a raised page must hide the others.
+    setAutoFillBackground(true);
 
     list_->setGeometry(descriptor_.listBox);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
