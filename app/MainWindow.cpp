@@ -152,7 +152,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::mousePressEvent(QMouseEvent* event)
 {
     // A press on a free spot of the form moves the window, as the caption would.
-    if (event->button() != Qt::LeftButton)
+    // Presses that a control leaves unhandled also arrive here; they must not.
+    dragOffset_.reset();
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()))
         return QWidget::mousePressEvent(event);
     if (windowHandle() && windowHandle()->startSystemMove())
         return;

@@ -3,8 +3,11 @@
 #include "app/GamePathBox.h"
 #include "app/MainWindow.h"
 #include "core/Profile.h"
+#include "items/widgets/ItemPage.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -123,6 +126,47 @@ TEST_F(MainWindowTest, ClosingCreatesTheSettingsFileAfterACancelledFirstRun)
     EXPECT_EQ(storedInteger("Left"), 100);
     EXPECT_EQ(storedInteger("Height"), 600);
     EXPECT_EQ(profile::readText(settingsFile(), "main", "gamepath"), "");
+}
+
+// A point of the widget where none of its children lies.
+QPoint freeSpotOf(QWidget* widget)
+{
+    for (int y = 0; y < widget->height(); y += 5)
+        for (int x = 0; x < widget->width(); x += 5)
+            if (!widget->childAt(x, y))
+                return QPoint(x, y);
+    ADD_FAILURE() << "no free spot";
+    return {};
+}
+
+TEST_F(MainWindowTest, OnlyAPressOnAFreeSpotOfTheFormDragsTheWindow)
+{
+    auto window = startWindow();
+    struct Case {
+        const char* name;
+        QWidget* target;
+        QPoint point;
+        bool drags;
+    };
+    const Case cases[] = {
+        { "free spot between the path box and the button", window.get(), QPoint(500, 20), true },
+        { "inside the path box", window->gamePathBox(), QPoint(200, 10), false },
+        { "blank spot of the shown page", window->page(0), freeSpotOf(window->page(0)), false },
+        { "tab strip beside the tabs", window->tabs(), QPoint(780, 5), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->move(200, 200);
+        const QPoint global = c.target->mapToGlobal(c.point);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(c.point), QPointF(global), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c.target, &press);
+        const QPoint moved = global + QPoint(30, 20);
+        QMouseEvent move(QEvent::MouseMove, QPointF(window->mapFromGlobal(moved)), QPointF(moved), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &move);
+        EXPECT_EQ(window->pos(), c.drags ? QPoint(230, 220) : QPoint(200, 200));
+    }
 }
 
 TEST_F(MainWindowTest, RestoreButtonPutsTheBackupsBack)
