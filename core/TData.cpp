@@ -1,8 +1,10 @@
 #include "core/TData.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <system_error>
 
 namespace quillet
 {
@@ -144,26 +146,35 @@ std::int32_t textToInteger(std::string_view text)
 double textToReal(std::string_view text)
 {
     const bool negative = !text.empty() && text[0] == '-';
-    double value = 0.0;
-    double fractionScale = 0.0; // 0 while reading the integer part
+    // The digits are gathered with the power of ten they stand for and
+    // converted once, so that "0.21" gives the double nearest to 0.21; adding
+    // up digit by digit drifts in the last bits and turns exact halves such as
+    // 0.21 * 50 the wrong way when rounded.
+    std::string digits;
+    std::int64_t exponent = 0;
+    bool inFraction = false;
     for (std::size_t pos = negative ? 1 : 0; pos < text.size(); ++pos) {
         const char c = text[pos];
         if (isDigit(c)) {
-            if (fractionScale == 0.0) {
-                value = value * 10 + (c - '0');
-            } else {
-                fractionScale /= 10;
-                value += (c - '0') * fractionScale;
-            }
+            digits += c;
+            if (inFraction)
+                --exponent;
         } else if (c == '.') {
-            if (fractionScale != 0.0)
+            if (inFraction)
                 break;
-            fractionScale = 1.0;
+            inFraction = true;
         } else if (c == 'e' || c == 'E') {
-            value *= std::pow(10.0, textToInteger(text.substr(pos + 1)));
+            exponent += textToInteger(text.substr(pos + 1));
             break;
         }
         // every other character is skipped
+    }
+    double value = 0.0;
+    if (!digits.empty()) {
+        const std::string number = digits + 'e' + std::to_string(exponent);
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (result.ec == std::errc::result_out_of_range)
+            value = static_cast<std::int64_t>(digits.size()) + exponent > 0 ? HUGE_VAL : 0.0;
     }
     return negative ? -value : value;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quillet
 {
 namespace
@@ -58,6 +60,26 @@ TEST(TDataTest, TextToReal)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(TData(c.text).toReal(), c.expected) << c.text;
+}
+
+TEST(TDataTest, TextToRealGivesTheNearestDouble)
+{
+    const RealCase cases[] = {
+        { "0.21", 0.21 },
+        { "0.35", 0.35 },
+        { "12.345", 12.345 },
+        { "-0.3", -0.3 },
+        { "3e-1", 0.3 },
+        { "0.000000000000000000001e21", 1 },
+        { "1e400", HUGE_VAL },
+        { "-1e400", -HUGE_VAL },
+        { "1e-400", 0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TData(c.text).toReal(), c.expected) << c.text;
+    // Grid cells become pixels as a real times 50, rounded: an exact half of
+    // a decimal value must go to the even neighbour.
+    EXPECT_EQ(roundHalfEven(TData("0.21").toReal() * 50), 10);
 }
 
 TEST(TDataTest, RealToIntegerRoundsHalvesToEven)
