@@ -3,10 +3,26 @@
 #include "cli/Commands.h"
 #include "core/Profile.h"
 
+#include <charconv>
+#include <cstdint>
 #include <iostream>
+#include <system_error>
 
 namespace quillet::cli
 {
+
+namespace
+{
+
+// The whole text as a 32-bit integer; a default that is no number is a usage error.
+bool isInteger(const std::string& text, std::int32_t& value)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+} // namespace
 
 int runLtx(const Options&, const Arguments& arguments)
 {
@@ -15,8 +31,8 @@ int runLtx(const Options&, const Arguments& arguments)
         std::cout << profile::readText(arguments[1], arguments[2], arguments[3]) << '\n';
         return 0;
     }
-    if (verb == "getint" && arguments.size() == 5) {
-        const std::int32_t fallback = std::stoi(arguments[4]);
+    std::int32_t fallback = 0;
+    if (verb == "getint" && arguments.size() == 5 && isInteger(arguments[4], fallback)) {
         std::cout << profile::readInteger(arguments[1], arguments[2], arguments[3], fallback) << '\n';
         return 0;
     }

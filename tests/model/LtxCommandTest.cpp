@@ -40,6 +40,9 @@ TEST(LtxCommandTest, RefusedWritesFailAndChangeNothing)
     EXPECT_EQ(runCli("ltx set " + folder.file("missing/f.ltx") + " s k 1").status, 1);
     EXPECT_EQ(readBytes(folder.path() / "f.ltx"), original);
     EXPECT_EQ(runCli("ltx frobnicate").status, 2);
+    // A default that is no 32-bit number is a usage error, not a crash.
+    for (const char* fallback : { "abc", "99999999999", "7x", "''" })
+        EXPECT_EQ(runCli("ltx getint " + file + " s k " + fallback).status, 2) << fallback;
 }
 
 } // namespace
