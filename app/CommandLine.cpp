@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quillet
@@ -15,7 +16,7 @@ StartOptions parseCommandLine(const QStringList& arguments)
     for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
         const QString& name = arguments[i];
         if (name == QLatin1String("--game"))
-            options.gameFolder = QFileInfo(arguments[++i]).absoluteFilePath();
+            options.gameFolder = QDir::toNativeSeparators(QFileInfo(arguments[++i]).absoluteFilePath());
         else if (name == QLatin1String("--grab"))
             options.grabFolder = QFileInfo(arguments[++i]).absoluteFilePath();
     }

@@ -28,7 +28,8 @@ std::optional<QString> QtDialogs::openFile(
     const QString chosen = QFileDialog::getOpenFileName(owner_, title, QDir(folder).filePath(fileName), filter);
     if (chosen.isEmpty())
         return std::nullopt;
-    return chosen;
+    // Qt answers with "/" everywhere; the game folder is kept in the system's own form.
+    return QDir::toNativeSeparators(chosen);
 }
 
 } // namespace quillet

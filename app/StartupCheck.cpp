@@ -43,7 +43,7 @@ std::string folderOf(const std::string& file)
 std::string withTrailingSeparator(std::string folder)
 {
     if (folder.empty() || (folder.back() != '/' && folder.back() != '\\'))
-        folder += '/';
+        folder += QDir::separator().toLatin1();
     return folder;
 }
 
