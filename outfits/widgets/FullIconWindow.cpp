@@ -1,5 +1,6 @@
 #include "outfits/widgets/FullIconWindow.h"
 
+#include "app/ApplicationIcon.h"
 #include "core/Profile.h"
 #include "items/widgets/IconPicture.h"
 #include "items/widgets/QtBitmap.h"
@@ -28,6 +29,7 @@ FullIconWindow::FullIconWindow(CellStore& cells)
     , picture_(new IconPicture(IconDisplayMode::Centre, Qt::white, this))
 {
     setWindowTitle("full_icon");
+    setWindowIcon(applicationIcon());
     // A window left open must not keep the program running after the main
     // window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -89,8 +91,13 @@ std::string FullIconWindow::settingsFile() const
 
 void FullIconWindow::restorePosition()
 {
-    // The frame is fixed, so only the place is taken from the settings file.
     const std::string file = settingsFile();
+    const int width = profile::readInteger(file, kSection, "Width", kDefaultGeometry.width());
+    const int height = profile::readInteger(file, kSection, "Height", kDefaultGeometry.height());
+    // The frame only keeps the user from resizing; a size that cannot be a
+    // window's keeps the default one.
+    if (width > 0 && height > 0)
+        setFixedSize(width, height);
     move(profile::readInteger(file, kSection, "Left", kDefaultGeometry.left()),
         profile::readInteger(file, kSection, "Top", kDefaultGeometry.top()));
     positionRestored_ = true;

@@ -66,6 +66,7 @@ TEST_F(FullIconWindowTest, StartsHiddenWithItsCaptionAndSize)
     EXPECT_EQ(window.size(), QSize(130, 322));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(window.windowIcon().isNull()) << "the program's icon, as on the main window";
 }
 
 TEST_F(FullIconWindowTest, ShowsThePictureOfTheWantedName)
@@ -142,6 +143,39 @@ TEST_F(FullIconWindowTest, RemembersItsPlaceAcrossARestart)
     FullIconWindow restarted(cells);
     restarted.showPicture();
     EXPECT_EQ(restarted.pos(), QPoint(300, 200));
+}
+
+TEST_F(FullIconWindowTest, TakesItsSizeFromTheSettingsFileWhenItCanBeOne)
+{
+    struct Case {
+        const char* what;
+        const char* width; // nullptr: no key
+        const char* height;
+        QSize expected;
+    };
+    const Case cases[] = {
+        { "no size remembered", nullptr, nullptr, { 130, 322 } },
+        { "a remembered size", "200", "400", { 200, 400 } },
+        { "zero width", "0", "400", { 130, 322 } },
+        { "negative size", "-5", "-5", { 130, 322 } },
+        { "width only", "150", nullptr, { 150, 322 } },
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder.path() / "data" / "quillet.ini");
+        test::writeBytes(folder.path() / "data" / "quillet.ini", "[childform]\r\nLeft=10\r\nTop=20\r\n");
+        if (c.width)
+            profile::writeText(settingsFile(), "childform", "Width", c.width);
+        if (c.height)
+            profile::writeText(settingsFile(), "childform", "Height", c.height);
+        FullIconWindow window(cells);
+
+        window.showPicture();
+
+        EXPECT_EQ(window.size(), c.expected) << c.what;
+        EXPECT_EQ(window.minimumSize(), window.maximumSize()) << c.what;
+        EXPECT_EQ(window.pos(), QPoint(10, 20)) << c.what;
+        window.hide();
+    }
 }
 
 TEST(FullIconWindowSampleTest, ShippedTextureHoldsAFigureForEveryTextureLine)
