@@ -104,7 +104,7 @@ void ItemPage::buildButtons()
         { 170, 75, "Удалить", "Удалить выделенную строку" },
         { 250, 75, "Очистить", "Очистить таблицу" },
         { descriptor_.refreshLeft, 95, "Обновить", "Перечитать файл" },
-        { descriptor_.refreshLeft + 105, 95, "Сохранить", "Сохранить изменения" },
+        { 685, 95, "Сохранить", "Сохранить изменения" },
     };
     for (size_t i = 0; i < buttons_.size(); ++i) {
         auto* button = new QPushButton(QString::fromUtf8(specs[i].caption), this);

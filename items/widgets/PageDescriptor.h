@@ -18,7 +18,7 @@ struct PageDescriptor {
     int listTabOrder;
     const char* listHint; // nullptr: none
     int buttonTop;
-    int refreshLeft; // "Обновить"; "Сохранить" follows 105 pixels on
+    int refreshLeft; // "Обновить"; "Сохранить" sits at 685 on every page
     std::array<int, 6> buttonTabOrders; // Вставить, Вставить все, Удалить, Очистить, Обновить, Сохранить
     const char* insertHint;
     const char* insertAllHint;

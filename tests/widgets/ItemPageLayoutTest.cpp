@@ -72,17 +72,18 @@ TEST(ItemPageLayout, ControlsSitWhereEachPageWantsThem)
     const struct {
         Category category;
         QRect list;
+        QRect refresh;
         QRect save;
         QRect description;
         QRect table;
         const char* insertAllHint;
     } cases[] = {
-        { Category::Slot2, { 0, 0, 115, 245 }, { 685, 250, 95, 25 }, { 475, 120, 310, 125 }, { 0, 280, 780, 225 },
-            "Вставить все строки в таблицу" },
-        { Category::Outfit, { 0, 5, 180, 240 }, { 690, 250, 95, 25 }, { 580, 20, 205, 225 }, { 0, 280, 780, 225 },
-            "Вставить все строки в таблицу" },
-        { Category::Artefact, { 0, 5, 155, 235 }, { 685, 245, 95, 25 }, { 525, 125, 260, 115 },
-            { 0, 275, 780, 230 }, "Вставить все артефакты в таблицу" },
+        { Category::Slot2, { 0, 0, 115, 245 }, { 580, 250, 95, 25 }, { 685, 250, 95, 25 }, { 475, 120, 310, 125 },
+            { 0, 280, 780, 225 }, "Вставить все строки в таблицу" },
+        { Category::Outfit, { 0, 5, 180, 240 }, { 585, 250, 95, 25 }, { 685, 250, 95, 25 }, { 580, 20, 205, 225 },
+            { 0, 280, 780, 225 }, "Вставить все строки в таблицу" },
+        { Category::Artefact, { 0, 5, 155, 235 }, { 580, 245, 95, 25 }, { 685, 245, 95, 25 },
+            { 525, 125, 260, 115 }, { 0, 275, 780, 230 }, "Вставить все артефакты в таблицу" },
     };
     for (const auto& c : cases) {
         CellStore cells;
@@ -90,6 +91,7 @@ TEST(ItemPageLayout, ControlsSitWhereEachPageWantsThem)
         const char* name = categoryInfo(c.category).cliName;
         EXPECT_EQ(page.geometry(), QRect(5, 65, 785, 506)) << name;
         EXPECT_EQ(page.itemList()->geometry(), c.list) << name;
+        EXPECT_EQ(page.button(ItemPage::Refresh)->geometry(), c.refresh) << name;
         EXPECT_EQ(page.button(ItemPage::Save)->geometry(), c.save) << name;
         EXPECT_EQ(page.descriptionBox()->geometry(), c.description) << name;
         EXPECT_EQ(page.table()->geometry(), c.table) << name;
