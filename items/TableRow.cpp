@@ -1,5 +1,6 @@
 #include "items/TableRow.h"
 
+#include "core/Lines.h"
 #include "core/TData.h"
 
 #include <algorithm>
@@ -52,8 +53,12 @@ std::string formatRow(std::string_view format, const std::vector<std::string>& p
 
 std::vector<ColumnDefinition> parseColumnDefinitions(std::string_view firstLine)
 {
+    // Each ";" ends a definition as a line break would, so an empty line
+    // defines no column and a final ";" adds none.
+    std::string definitions(firstLine);
+    std::replace(definitions.begin(), definitions.end(), ';', '\r');
     std::vector<ColumnDefinition> columns;
-    for (const std::string& definition : splitRowCells(firstLine)) {
+    for (const std::string& definition : splitLines(definitions)) {
         const std::size_t equals = definition.find('=');
         if (equals == std::string::npos) {
             columns.push_back({ definition, kDefaultColumnWidth });

@@ -20,9 +20,9 @@ struct ColumnDefinition {
     int width;
 };
 
-// The definitions of the table file's first line, separated by ";": "caption"
-// is 80 pixels wide; "caption=width" takes the leading integer after the
-// first "=", at least 5.
+// The definitions of the table file's first line, each ";" taken as a line
+// break: "caption" is 80 pixels wide; "caption=width" takes the leading integer
+// after the first "=", at least 5.
 std::vector<ColumnDefinition> parseColumnDefinitions(std::string_view firstLine);
 
 // The cells of a row line; an empty line is one empty cell.

@@ -45,6 +45,23 @@ TEST(TableRowTest, ColumnDefinitionsTakeWidthsWithAFloorOfFive)
     }
 }
 
+TEST(TableRowTest, DefinitionsAreLinesSoAFinalSemicolonAddsNoColumn)
+{
+    using Captions = std::vector<std::string>;
+    const std::pair<const char*, Captions> cases[] = {
+        { "a;b;", Captions { "a", "b" } },
+        { "a;;b", Captions { "a", "", "b" } },
+        { ";", Captions { "" } },
+        { "", Captions {} },
+    };
+    for (const auto& [line, expected] : cases) {
+        Captions captions;
+        for (const ColumnDefinition& column : parseColumnDefinitions(line))
+            captions.push_back(column.caption);
+        EXPECT_EQ(captions, expected) << line;
+    }
+}
+
 TEST(TableRowTest, RowCellsSplitAtEverySemicolon)
 {
     using Cells = std::vector<std::string>;
