@@ -6,6 +6,7 @@
 #include "cli/Json.h"
 #include "core/Cp1251.h"
 #include "core/Lines.h"
+#include "core/Profile.h"
 #include "items/RecordReader.h"
 #include "items/RecordReaderLayout.h"
 
@@ -54,7 +55,9 @@ bool everyEditStored(Category category, const std::map<int, std::string>& edits,
             continue;
         const auto value = values.find(point.channel);
         const std::string held = value == values.end() ? std::string() : value->second;
-        if (held != cleanValue(edit->second)) {
+        // The reader writes one blank before the text; compare with what a
+        // read of such a line gives, so a quoted value counts as stored.
+        if (held != cleanValue(profile::valueAsRead(" " + edit->second))) {
             std::cerr << "quillet-cli: edit " << point.editIndex << " was not stored; the file holds \""
                       << cp1251ToUtf8(held) << "\"\n";
             stored = false;

@@ -167,11 +167,7 @@ std::optional<std::string> findValue(std::string_view file, std::string_view sec
     const SectionScan scan = scanSection(*content, section, key);
     if (!scan.lastMatch)
         return std::nullopt;
-    std::string_view value = trimBlanks(scan.lastMatch->text.substr(scan.lastMatchEquals + 1));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-        value = value.substr(1, value.size() - 2);
-    value = value.substr(0, value.find('\0'));
-    return std::string(value.substr(0, kMaxValueLength));
+    return valueAsRead(scan.lastMatch->text.substr(scan.lastMatchEquals + 1));
 }
 
 std::string_view lineEndOf(std::string_view text)
@@ -219,6 +215,15 @@ std::string newKeyLine(std::string_view key, std::string_view value)
 }
 
 } // namespace
+
+std::string valueAsRead(std::string_view valuePart)
+{
+    std::string_view value = trimBlanks(valuePart);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    value = value.substr(0, value.find('\0'));
+    return std::string(value.substr(0, kMaxValueLength));
+}
 
 std::string readText(std::string_view file, std::string_view section, std::string_view key)
 {

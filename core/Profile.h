@@ -31,6 +31,11 @@ std::int32_t readInteger(
 bool writeText(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
 bool writeInteger(std::string_view file, std::string_view section, std::string_view key, std::int32_t value);
 
+// What a read gives back for a key line whose value part is this text:
+// blanks and tabs trimmed, one pair of double quotes around the whole value
+// removed, cut at a NUL byte and at 2047 characters.
+std::string valueAsRead(std::string_view valuePart);
+
 // The names of every section head of the file, in file order.
 std::vector<std::string> listSections(std::string_view file);
 

@@ -96,6 +96,17 @@ TEST(RecordCommandTest, SaveTakesTerminalTextAsWindows1251)
     EXPECT_NE(readBytes(game.file("gamedata/config/weapons/weapons.ltx")).find("= \xe4\xe0"), std::string::npos);
 }
 
+TEST(RecordCommandTest, SaveCountsAQuotedValueAsStored)
+{
+    TempFolder game;
+    game.copyFrom(test::sampleGame());
+    // The game's files hold quoted values; a read gives them without quotes.
+    const auto saved = runCli("--game " + game.gamePath() + " save ammo 0 '2=\"0.3\"'");
+    EXPECT_EQ(saved.status, 0) << saved.output;
+    EXPECT_NE(saved.output.find("[12, \"0.3\"]"), std::string::npos) << saved.output;
+    EXPECT_NE(readBytes(game.file("gamedata/config/weapons/weapons.ltx")).find("= \"0.3\""), std::string::npos);
+}
+
 TEST(RecordCommandTest, RecordOfNoItemFailsAndSaveOfNoItemWritesNothing)
 {
     TempFolder game;
