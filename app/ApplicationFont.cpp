@@ -16,7 +16,9 @@ const QString kDesignFamily = QStringLiteral("MS Sans Serif");
 // fontconfig does not list it.
 const QString kWineCopy = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
 
-QString findDesignFamily()
+} // namespace
+
+QString designFontFamily()
 {
     if (QFontDatabase::families().contains(kDesignFamily))
         return kDesignFamily;
@@ -25,11 +27,9 @@ QString findDesignFamily()
     return loaded.isEmpty() ? QString() : loaded.first();
 }
 
-} // namespace
-
 QString useDesignFont()
 {
-    QString family = findDesignFamily();
+    QString family = designFontFamily();
     if (family.isEmpty())
         family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     QApplication::setFont(QFont(family, 8));

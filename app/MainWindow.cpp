@@ -108,7 +108,11 @@ void MainWindow::loadPages()
         connect(page, &ItemPage::readItem, this, [reader](const TData& item) { reader->readItem(item); });
         connect(page, &ItemPage::pendingEdit, this, [reader](const TData& edit) { reader->queueEdit(edit); });
         reader->onValue = [page](const TData& value) { page->receiveRecordValue(value); };
+        page->setImmunitySectionSource([reader] { return reader->immunitySection(); });
         pages_[index] = page;
+        // Only the page in front may take the focus or typed text: the
+        // others stay hidden until their tab is chosen.
+        page->hide();
         page->load();
     }
 }
@@ -117,6 +121,9 @@ void MainWindow::showPage(int index)
 {
     if (index < 0 || index >= kPageCount || !pages_[index])
         return;
+    for (ItemPage* page : pages_)
+        if (page && page != pages_[index])
+            page->hide();
     pages_[index]->showPage();
 }
 

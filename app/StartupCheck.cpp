@@ -1,12 +1,14 @@
 #include "app/StartupCheck.h"
 
 #include "app/Dialogs.h"
+#include "core/GameFileBackups.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string_view>
@@ -74,7 +76,7 @@ void StartupCheck::check()
     if (!isFile(settingsFile()))
         firstRun();
     else if (commandLineFolder_)
-        profile::writeText(settingsFile(), kMainSection, kGamePathKey, *commandLineFolder_);
+        changeGameFolder(*commandLineFolder_);
 
     gamePath_.write(TData(profile::readText(settingsFile(), kMainSection, kGamePathKey)));
     reportMissingFiles();
@@ -120,25 +122,44 @@ void StartupCheck::adoptGameFolder(const std::string& folder)
     std::error_code error;
     std::filesystem::current_path(nativePath(programFolder_), error);
     profile::writeText(settingsFile(), kMainSection, kGamePathKey, folder);
-    makeBackups(folder);
+    makeBackups(folder, KeepExisting::No);
 }
 
-void StartupCheck::makeBackups(const std::string& folder) const
+void StartupCheck::changeGameFolder(const std::string& folder)
+{
+    const std::string stored = profile::readText(settingsFile(), kMainSection, kGamePathKey);
+    profile::writeText(settingsFile(), kMainSection, kGamePathKey, folder);
+    // A game folder first named on a later run gets the backups a first run
+    // would have made, but what is already there is the older state: kept.
+    if (folder != stored)
+        makeBackups(folder, KeepExisting::Yes);
+}
+
+void StartupCheck::makeBackups(const std::string& folder, KeepExisting keep) const
 {
     for (std::string_view file : kRequiredFiles) {
         const std::string path = folder + std::string(file);
-        copyFileAtomic(path, path + ".bak");
+        if (keep == KeepExisting::Yes && isFile(backupOf(path)))
+            continue;
+        copyFileAtomic(path, backupOf(path));
     }
 }
 
 void StartupCheck::restoreBackups()
 {
     const std::string folder = gamePath_.text();
-    for (std::string_view file : kRequiredFiles) {
-        // A missing backup fails the copy before the game file is touched.
-        const std::string path = folder + std::string(file);
-        copyFileAtomic(path + ".bak", path);
-    }
+    std::vector<std::string> files;
+    for (std::string_view file : kRequiredFiles)
+        files.push_back(folder + std::string(file));
+    // Every other file the program changed in this game folder; those of
+    // another folder wait until that game is chosen again.
+    for (const std::string& file : recordedBackups(settingsFile()))
+        if (!folder.empty() && file.starts_with(folder)
+            && std::find(files.begin(), files.end(), file) == files.end())
+            files.push_back(file);
+    // A missing backup fails the copy before the game file is touched.
+    for (const std::string& file : files)
+        copyFileAtomic(backupOf(file), file);
 }
 
 void StartupCheck::reportMissingFiles() const

@@ -4,6 +4,7 @@
 // first run asks for the game's fsgame.ltx and makes .bak copies of the game
 // files the editor changes, and every start checks that those files exist.
 
+#include "core/GameFileBackups.h"
 #include "core/NamedCells.h"
 
 #include <optional>
@@ -28,15 +29,19 @@ public:
 
     // Settings, first run, game folder into `gamepath`, required-file check.
     void check();
-    // Copies every backup back over its game file; a missing backup changes nothing.
+    // Copies every backup back over its game file: the seven of the first run
+    // and every file the program wrote into since (recorded in the settings
+    // file). A missing backup changes nothing.
     void restoreBackups();
 
-    std::string settingsFile() const { return programFolder_ + "data\\quillet.ini"; }
+    std::string settingsFile() const { return settingsFileIn(programFolder_); }
 
 private:
     void firstRun();
     void adoptGameFolder(const std::string& folder);
-    void makeBackups(const std::string& folder) const;
+    void changeGameFolder(const std::string& folder);
+    enum class KeepExisting { No, Yes };
+    void makeBackups(const std::string& folder, KeepExisting keep) const;
     void reportMissingFiles() const;
 
     Dialogs& dialogs_;

@@ -5,6 +5,7 @@
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/TabScreenshots.h"
+#include "app/Translations.h"
 #include "core/Paths.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    quillet::installQtRussianTranslation(application);
     const quillet::StartOptions options = quillet::parseCommandLine(QApplication::arguments().mid(1));
     quillet::useDesignFont();
 

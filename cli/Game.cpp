@@ -22,6 +22,10 @@ StartedGame::StartedGame(const Options& options)
     : model_(cells)
 {
     NamedCell(cells, "gamepath").write(gameFolder(options));
+    // On the editor's own game, a save keeps backups as the editor does, so
+    // that its "Отменить все изменения" also undoes what a script changed.
+    if (!options.game)
+        NamedCell(cells, "ed_path").write(executableFolder());
     model_.runStart();
 }
 

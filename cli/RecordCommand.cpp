@@ -44,6 +44,16 @@ std::optional<ChannelValues> readAndPrint(RecordReader& reader, const std::strin
     return std::nullopt;
 }
 
+// The game trims every byte up to the blank from both ends of a value.
+std::string_view gameTrimmed(std::string_view value)
+{
+    while (!value.empty() && static_cast<unsigned char>(value.front()) <= ' ')
+        value.remove_prefix(1);
+    while (!value.empty() && static_cast<unsigned char>(value.back()) <= ' ')
+        value.remove_suffix(1);
+    return value;
+}
+
 // The reader does not report failed writes (a read-only file, an item whose
 // immunity section is not its own); the value read back tells.
 bool everyEditStored(Category category, const std::map<int, std::string>& edits, const ChannelValues& values)
@@ -56,14 +66,39 @@ bool everyEditStored(Category category, const std::map<int, std::string>& edits,
         const auto value = values.find(point.channel);
         const std::string held = value == values.end() ? std::string() : value->second;
         // The reader writes one blank before the text; compare with what a
-        // read of such a line gives, so a quoted value counts as stored.
-        if (held != cleanValue(profile::valueAsRead(" " + edit->second))) {
+        // read of such a line gives, so a quoted value counts as stored. The
+        // blanks that stood before an old comment stay on the line, and the
+        // page's cleaning can leave one of them on the value; the game trims
+        // them all, so they do not make the file differ.
+        if (gameTrimmed(held) != gameTrimmed(cleanValue(profile::valueAsRead(" " + edit->second)))) {
             std::cerr << "quillet-cli: edit " << point.editIndex << " was not stored; the file holds \""
                       << cp1251ToUtf8(held) << "\"\n";
             stored = false;
         }
     }
     return stored;
+}
+
+// An item that names no immunity section has nowhere to keep its immunity
+// edits, and the reader writes none: each is reported and taken out of the
+// edits to check. True when there was any.
+bool takeEditsWithoutSection(
+    const RecordReaderLayout& layout, const RecordReader& reader, std::map<int, std::string>& edits)
+{
+    if (!layout.immunityEdits || !reader.immunitySection().empty())
+        return false;
+    bool taken = false;
+    for (auto edit = edits.begin(); edit != edits.end();) {
+        if (!layout.immunityEdits->contains(edit->first) || edit->second.empty()) {
+            ++edit;
+            continue;
+        }
+        std::cerr << "quillet-cli: edit " << edit->first << " was not stored: the item names no immunity section ("
+                  << keyList(layout.mainKeys).back().key << ")\n";
+        edit = edits.erase(edit);
+        taken = true;
+    }
+    return taken;
 }
 
 std::optional<Category> categoryArgument(const Arguments& arguments)
@@ -143,7 +178,11 @@ int runSave(const Options& options, const Arguments& arguments)
         reader.queueEdit(TData::chain(e, edit == edits.end() ? std::string() : edit->second));
     }
     const auto values = readAndPrint(reader, arguments[1]);
-    return values && everyEditStored(*category, edits, *values) ? 0 : 1;
+    if (!values)
+        return 1;
+    const bool noneWithoutSection = !takeEditsWithoutSection(layout, reader, edits);
+    const bool restStored = everyEditStored(*category, edits, *values);
+    return noneWithoutSection && restStored ? 0 : 1;
 }
 
 } // namespace quillet::cli

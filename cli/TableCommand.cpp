@@ -79,7 +79,7 @@ int runTable(const Options& options, const Arguments& arguments)
         std::vector<std::string> parameters = { i < names.size() ? names[i] : std::string() };
         for (const DataPoint& point : info.dataPoints)
             parameters.push_back(channelValues[point.channel]);
-        printCsvRecord(splitRowCells(formatRow(info.rowFormat, parameters)));
+        printCsvRecord(formatRowCells(info.rowFormat, parameters));
     }
     return 0;
 }

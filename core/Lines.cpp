@@ -35,9 +35,27 @@ std::string_view trimChar(std::string_view text, char c)
 
 } // namespace
 
+std::size_t commentStart(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (c == '"') {
+            // A quoted stretch is text; a quote that is never closed is an
+            // ordinary character.
+            const std::size_t closing = text.find('"', pos + 1);
+            if (closing != std::string_view::npos)
+                pos = closing;
+            continue;
+        }
+        if (c == ';' || (c == '/' && pos + 1 < text.size() && text[pos + 1] == '/'))
+            return pos;
+    }
+    return std::string_view::npos;
+}
+
 std::string cleanValue(std::string_view text)
 {
-    text = text.substr(0, text.find(';'));
+    text = text.substr(0, commentStart(text));
     return std::string(trimChar(trimChar(text, ' '), '\t'));
 }
 

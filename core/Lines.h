@@ -12,7 +12,11 @@ namespace quillet
 
 std::vector<std::string> splitLines(std::string_view text);
 
-// The text before the first ";", then blanks trimmed from both ends, then tabs:
+// Where the game's reader sees a comment start: the first ";" or "//" that
+// is not inside a pair of double quotes; npos when there is none.
+std::size_t commentStart(std::string_view text);
+
+// The text before the comment, then blanks trimmed from both ends, then tabs:
 // how the game's values are cleaned where they are used as values.
 std::string cleanValue(std::string_view text);
 

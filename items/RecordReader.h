@@ -27,6 +27,10 @@ public:
     // The chain (edit index, text): queued for the next read.
     void queueEdit(const TData& edit);
 
+    // Outfits and artefacts: the immunity section of the item read last, empty
+    // when it names none, so that nothing queued for it could be written.
+    const std::string& immunitySection() const { return rows_.immunitySection(); }
+
     // The chain (Integer channel, String value), once per key, in channel order.
     std::function<void(const TData&)> onValue;
 

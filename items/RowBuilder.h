@@ -34,6 +34,10 @@ public:
     void queueEdit(const TData& edit);
     void clearPending();
 
+    // Outfits and artefacts: the immunity section named by the last main pass
+    // (empty when the item names none); edits for it are not written then.
+    const std::string& immunitySection() const { return immunitySection_; }
+
     // (channel, cleaned value) for every key read.
     std::function<void(const TData&)> onValue;
 

@@ -51,6 +51,14 @@ std::string formatRow(std::string_view format, const std::vector<std::string>& p
     return row;
 }
 
+std::vector<std::string> formatRowCells(std::string_view format, const std::vector<std::string>& parameters)
+{
+    std::vector<std::string> cells = splitRowCells(format);
+    for (std::string& cell : cells)
+        cell = formatRow(cell, parameters);
+    return cells;
+}
+
 std::vector<ColumnDefinition> parseColumnDefinitions(std::string_view firstLine)
 {
     // Each ";" ends a definition as a line break would, so an empty line

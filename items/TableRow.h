@@ -15,6 +15,11 @@ namespace quillet
 // without a parameter becomes empty; an inserted value is not scanned again.
 std::string formatRow(std::string_view format, const std::vector<std::string>& parameters);
 
+// The cells of a row built from a ";"-separated format: each cell's own format
+// is filled by formatRow, so a parameter holding ";" (a display name can) stays
+// in its own cell instead of shifting the rest of the row.
+std::vector<std::string> formatRowCells(std::string_view format, const std::vector<std::string>& parameters);
+
 struct ColumnDefinition {
     std::string caption;
     int width;

@@ -11,6 +11,7 @@ ValueReader::ValueReader(CellStore& cells, const RecordReaderLayout& layout, std
     , keys_(std::move(keys))
     , section_(cells, "section")
     , file_(cells, layout.fileCell)
+    , backups_(cells)
 {
 }
 
@@ -23,8 +24,11 @@ void ValueReader::runPass(const StringList& pending, std::int32_t itemIndex)
         // there would land in no item, or in a shared one.
         if (key.pendingPosition && *key.pendingPosition < pending.size() && !section_.text().empty()) {
             const std::string& edited = pending[*key.pendingPosition];
-            if (edited != kNotEdited)
-                profile::writeText(fileOf(itemIndex), section_.text(), key.key, " " + edited);
+            if (edited != kNotEdited) {
+                const std::string file = fileOf(itemIndex);
+                backups_.beforeWrite(file);
+                profile::writeText(file, section_.text(), key.key, " " + edited);
+            }
         }
         onValue(line, cleanValue(profile::readText(fileOf(itemIndex), section_.text(), key.key)));
     }

@@ -3,6 +3,7 @@
 // each key, the edited value waiting for it (if any) is written first, then
 // the key is read back, cleaned and handed on with its line index.
 
+#include "core/GameFileBackups.h"
 #include "core/NamedCells.h"
 #include "items/KeyLists.h"
 #include "items/RecordReaderLayout.h"
@@ -33,6 +34,7 @@ private:
     std::vector<KeyLine> keys_;
     NamedCell section_;
     NamedCell file_;
+    GameFileBackups backups_;
 };
 
 // What the pending lists hold for a parameter that is not to be written.

@@ -36,8 +36,10 @@ constexpr ArtefactRow immunityRows[] = {
     { "выстрел", 47, "стрелковое оружие", "меньше - лучше" },
 };
 
-// Start texts are the placeholders "1" … "16", which are also the read-only
-// fields' tab orders; a new-value field's tab order is 10 more.
+// Start texts are the placeholders "1" … "16". The Tab key visits the new-value
+// fields only, in edit order (the left column top to bottom, then the right
+// one), with tab orders 11 … 26; the read-only fields take the focus only from
+// a click, so that Tab never alternates between what can and cannot be typed.
 const char* placeholder(int number)
 {
     static const char* const texts[]
@@ -61,8 +63,8 @@ void addRow(PanelDescriptor& panel, QRect label, const ArtefactRow& row, FieldCo
 {
     auto& c = panel.controls;
     c.push_back(caption(label, row.label, row.labelHint));
-    c.push_back(currentField({ column.currentLeft, top, column.width, 15 }, placeholder(e + 1), row.fieldHint,
-        firstFieldInput + e, e, e + 1));
+    c.push_back(currentField(
+        { column.currentLeft, top, column.width, 15 }, placeholder(e + 1), row.fieldHint, firstFieldInput + e, e));
     c.push_back(newField({ column.newLeft, top, column.width, 15 }, row.fieldHint, e, e + 11));
 }
 

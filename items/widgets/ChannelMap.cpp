@@ -31,6 +31,12 @@ void ChannelMap::save()
             // value is not written and stays in its field, marked.
             panel_.markUnstorable(e, unmappable);
             text.emplace();
+        } else if (!text->empty() && whyUnwritable) {
+            // The reader would drop it without a sign; the user must see it.
+            if (const QString why = whyUnwritable(e); !why.isEmpty()) {
+                panel_.markUnstorable(e, why);
+                text->clear();
+            }
         }
         emit pendingEdit(TData::chain(TData(static_cast<std::int32_t>(e)), TData(std::move(*text))));
     }

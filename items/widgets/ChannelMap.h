@@ -21,6 +21,11 @@ public:
     // selectedIndex: the list's selected item, −1 when none (data point K).
     ChannelMap(ParamPanel& panel, std::function<int()> selectedIndex, QObject* parent = nullptr);
 
+    // For an edit index whose value has nowhere to go in the item shown (an
+    // immunity value of an item that names no immunity section): the reason,
+    // shown on the field, which keeps its text. Empty when it can be written.
+    std::function<QString(int editIndex)> whyUnwritable;
+
     // Input 0.
     void save();
 

@@ -1,6 +1,7 @@
 #include "items/widgets/ItemPage.h"
 
 #include "artefacts/widgets/ArtefactPanel.h"
+#include "items/RecordReaderLayout.h"
 #include "items/TableRow.h"
 #include "items/widgets/ChannelMap.h"
 #include "items/widgets/DescriptionBox.h"
@@ -59,6 +60,10 @@ ItemPage::ItemPage(CellStore& cells, Category category, QWidget* mainForm)
 
     list_->setGeometry(descriptor_.listBox);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long name is cut at the list's edge (its tool-tip shows it whole); a
+    // horizontal scroll bar would take the place of a row.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setTextElideMode(Qt::ElideRight);
     if (descriptor_.listHint)
         list_->setToolTip(QString::fromUtf8(descriptor_.listHint));
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -68,7 +73,11 @@ ItemPage::ItemPage(CellStore& cells, Category category, QWidget* mainForm)
     connect(list_, &QListWidget::itemDoubleClicked, this, &ItemPage::insertRow);
 
     table_->setGeometry(descriptor_.table);
-    table_->setFont(QFont(QString::fromUtf8(descriptor_.tableFontFamily), descriptor_.tableFontPoints));
+    QFont tableFont = font();
+    if (descriptor_.tableFontFamily)
+        tableFont.setFamily(QString::fromUtf8(descriptor_.tableFontFamily));
+    tableFont.setPointSize(descriptor_.tableFontPoints);
+    table_->setFont(tableFont);
     table_->setToolTip(QStringLiteral("табличное представление показателей."));
     table_->setColumns(descriptor_.initialColumns);
 
@@ -147,8 +156,26 @@ void ItemPage::load()
     if (category_ == Category::Artefact)
         iconBox_->loadTexture();
     table_->loadFile(categoryInfo(category_).tableFile);
-    for (const std::string& name : names_.list())
-        list_->addItem(toQString(name));
+    for (const std::string& name : names_.list()) {
+        auto* item = new QListWidgetItem(toQString(name), list_);
+        item->setToolTip(item->text());
+    }
+}
+
+void ItemPage::setImmunitySectionSource(std::function<std::string()> source)
+{
+    const auto& immunityEdits = recordReaderLayout(category_).immunityEdits;
+    if (!immunityEdits || !source) {
+        channelMap_->whyUnwritable = nullptr;
+        return;
+    }
+    const QString sectionKey = QString::fromStdString(keyList(recordReaderLayout(category_).mainKeys).back().key);
+    channelMap_->whyUnwritable = [range = *immunityEdits, source = std::move(source), sectionKey](int editIndex) {
+        if (!range.contains(editIndex) || !source().empty())
+            return QString();
+        return QStringLiteral("У предмета не указана секция иммунитетов (%1): значение не сохранено")
+            .arg(sectionKey);
+    };
 }
 
 void ItemPage::receiveRecordValue(const TData& chain)
@@ -215,7 +242,7 @@ void ItemPage::insertRow()
     for (int k = 0; k < panel_->editCount(); ++k)
         parameters.push_back(gameText(panel_->currentValue(k)));
     QStringList cells;
-    for (const std::string& cell : splitRowCells(formatRow(categoryInfo(category_).rowFormat, parameters)))
+    for (const std::string& cell : formatRowCells(categoryInfo(category_).rowFormat, parameters))
         cells << toQString(cell);
     table_->appendRow(cells);
 }

@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 class QListWidget;
 class QPushButton;
@@ -39,6 +41,10 @@ public:
     void load();
     // Input 2: a (channel, value) chain from the record reader.
     void receiveRecordValue(const TData& chain);
+    // Outfits and artefacts: where the page learns the immunity section of
+    // the item shown (the record reader's), so that values typed for an item
+    // without one are kept and marked instead of vanishing on save.
+    void setImmunitySectionSource(std::function<std::string()> source);
 
     // The page's controls, for the main window's tests and the page's own.
     QListWidget* itemList() const { return list_; }

@@ -24,7 +24,7 @@ struct PageDescriptor {
     const char* insertAllHint;
     QRect table;
     int tableTabOrder;
-    const char* tableFontFamily;
+    const char* tableFontFamily; // nullptr: the page's own font
     int tableFontPoints;
     DescriptionBoxPlace description;
     // Column definitions shown until the table file is loaded.

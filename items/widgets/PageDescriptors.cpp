@@ -24,9 +24,11 @@ const PageDescriptor pages[] = {
         "Вставить текущий артефакт в таблицу", "Вставить все артефакты в таблицу", { 0, 275, 780, 230 }, 34,
         "MS Sans Serif", 8, { { 525, 125, 260, 115 }, { 250, 95 }, 33, false }, "название=100",
         artefactPanelDescriptor, true },
-    // Outfit.
+    // Outfit. Its table was drawn in "MS Serif" 7, a Windows bitmap face that
+    // Debian does not package; the page font at 8 points fits the columns of
+    // the outfit table file as well.
     { { 0, 5, 180, 240 }, 100, "список одежды и брони", 250, 585, standardButtonTabs, insertRowHint,
-        insertAllRowsHint, standardTable, 130, "MS Serif", 7, { { 580, 20, 205, 225 }, { 195, 205 }, 129, true },
+        insertAllRowsHint, standardTable, 130, nullptr, 8, { { 580, 20, 205, 225 }, { 195, 205 }, 129, true },
         "название;вес;цена;ожог;удар;шок;рез;рад;тел;хим;взрв;выст;-ожог;-удар;-элшок;-порез;-радио;-телеп;-химия;"
         "-взрыв;-выстр",
         outfitPanelDescriptor, false },

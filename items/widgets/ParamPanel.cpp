@@ -1,5 +1,6 @@
 #include "items/widgets/ParamPanel.h"
 
+#include "items/widgets/EmboldenedLabel.h"
 #include "items/widgets/GridScale.h"
 #include "items/widgets/QtText.h"
 
@@ -52,13 +53,9 @@ void ParamPanel::build(const PanelControlSpec& spec)
     switch (spec.kind) {
     case PanelControl::Caption:
     case PanelControl::ValueLabel: {
-        auto* label = new QLabel(this);
+        // Headings keep the regular font and are drawn emboldened.
+        QLabel* label = spec.bold ? new EmboldenedLabel(this) : new QLabel(this);
         label->move(spec.geometry.topLeft());
-        if (spec.bold) {
-            QFont bold = label->font();
-            bold.setBold(true);
-            label->setFont(bold);
-        }
         label->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         setLabelText(label, text);
         control = label;
@@ -161,11 +158,17 @@ QString ParamPanel::newValue(int editIndex) const
 
 void ParamPanel::markUnstorable(int editIndex, QChar character)
 {
+    markUnstorable(editIndex,
+        QStringLiteral(
+            "Символ «%1» (U+%2) не может быть записан в файл игры (Windows-1251); значение не сохранено")
+            .arg(character)
+            .arg(character.unicode(), 4, 16, QLatin1Char('0')));
+}
+
+void ParamPanel::markUnstorable(int editIndex, const QString& reason)
+{
     setMarked(editIndex, true);
-    newFields_[editIndex]->setToolTip(QStringLiteral(
-        "Символ «%1» (U+%2) не может быть записан в файл игры (Windows-1251); значение не сохранено")
-                                          .arg(character)
-                                          .arg(character.unicode(), 4, 16, QLatin1Char('0')));
+    newFields_[editIndex]->setToolTip(reason);
 }
 
 void ParamPanel::unmarkAll()

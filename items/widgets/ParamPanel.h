@@ -43,6 +43,8 @@ public:
     // A typed value that cannot be written to the game's files: the field keeps
     // its text, gets a red frame and says why, until its text is edited.
     void markUnstorable(int editIndex, QChar character);
+    // The same for another reason, given as the field's tool-tip.
+    void markUnstorable(int editIndex, const QString& reason);
     void unmarkAll();
     bool isMarkedUnstorable(int editIndex) const;
 

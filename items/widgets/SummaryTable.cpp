@@ -6,6 +6,7 @@
 #include "items/widgets/QtText.h"
 
 #include <QCollator>
+#include <QEvent>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -30,6 +31,23 @@ SummaryTable::SummaryTable(QWidget* page)
     setWordWrap(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SummaryTable::sortRowsBy);
     connect(this, &QTableWidget::cellDoubleClicked, this, &SummaryTable::deleteSelectedRow);
+    // Compact rows as a Windows report view draws them: the text and a few
+    // pixels, not the style's roomy default.
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fitRowHeightToFont();
+}
+
+void SummaryTable::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitRowHeightToFont();
+    QTableWidget::changeEvent(event);
+}
+
+void SummaryTable::fitRowHeightToFont()
+{
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
 }
 
 void SummaryTable::setColumns(std::string_view definitions)
@@ -71,8 +89,13 @@ void SummaryTable::appendRow(const QStringList& cells)
 void SummaryTable::deleteSelectedRow()
 {
     const QModelIndexList selected = selectionModel()->selectedRows();
-    if (!selected.isEmpty())
-        removeRow(selected.front().row());
+    if (selected.isEmpty())
+        return;
+    removeRow(selected.front().row());
+    // Qt makes the next row current and selected; a second click would then
+    // delete a row the user never chose.
+    clearSelection();
+    setCurrentIndex(QModelIndex());
 }
 
 void SummaryTable::deleteAllRows()

@@ -32,6 +32,15 @@ public:
     void sortRowsBy(int column);
 
     QString cellText(int row, int column) const;
+
+    // Pixels above and below the text of a row.
+    static constexpr int kRowPadding = 4;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitRowHeightToFont();
 };
 
 } // namespace quillet

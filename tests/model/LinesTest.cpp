@@ -34,6 +34,19 @@ TEST(LinesTest, CleanValueCutsCommentThenBlanksThenTabs)
         { "x \t;c", "x " },
         { "  a b  ", "a b" },
         { "1, 2, 3, 4", "1, 2, 3, 4" },
+        // The game also cuts at "//", whichever of the two comes first.
+        { "1500 // old", "1500" },
+        { "3//x", "3" },
+        { "http://x", "http:" },
+        { "a;b//c", "a" },
+        { "a/b/c", "a/b/c" },
+        { "a/ /b", "a/ /b" },
+        { "// all comment", "" },
+        // Inside a pair of double quotes neither starts a comment; a quote
+        // without its pair is text.
+        { "\"a;b//c\" ; note", "\"a;b//c\"" },
+        { "\"weapons\\fn-2000 ; x", "\"weapons\\fn-2000" },
+        { "x \"q\" // y", "x \"q\"" },
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(cleanValue(text), expected) << text;

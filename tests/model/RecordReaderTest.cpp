@@ -310,6 +310,63 @@ TEST_F(RecordReaderTest, OutfitWithoutItsOwnImmunitySectionWritesNoImmunities)
     std::string expected = outfits;
     expected.replace(expected.find("cost = 1000"), 11, "cost = 1200");
     EXPECT_EQ(readBytes(file), expected);
+    EXPECT_EQ(record->immunitySection(), "");
+}
+
+TEST_F(RecordReaderTest, ARifleEditOfTheSecondItemLandsInItsOwnFile)
+{
+    // Each rifle in a file of its own, both with a section of the other's
+    // name, so that a reader using the wrong file would still find a section.
+    const std::string first = writeFile("w_first.ltx", "[wpn_a]\r\ncost = 100\r\n[wpn_b]\r\ncost = 200\r\n");
+    const std::string second = writeFile("w_second.ltx", "[wpn_a]\r\ncost = 300\r\n[wpn_b]\r\ncost = 400\r\n");
+    const std::string firstBefore = readBytes(first);
+    setList("slot2_sec_name", { "wpn_a", "wpn_b" });
+    setList("slot2", { first, second });
+    reader(Category::Slot2);
+
+    record->readItem(1);
+    EXPECT_EQ(valueOn(8), "400");
+    channels.clear();
+    values.clear();
+    queueSave(12, { { 1, "450" } });
+    record->readItem(1);
+
+    EXPECT_EQ(valueOn(8), "450");
+    EXPECT_EQ(readBytes(second), "[wpn_a]\r\ncost = 300\r\n[wpn_b]\r\ncost = 450\r\n");
+    EXPECT_EQ(readBytes(first), firstBefore);
+}
+
+TEST_F(RecordReaderTest, ValuesAreCutWhereTheGameCutsAndAWriteReadsBackAsTyped)
+{
+    const std::string file = writeFile("w_rifles.ltx",
+        "[wpn_a]\r\n"
+        "inv_weight = http://x\r\n"
+        "cost = 1500 // old price\r\n"
+        "ammo_mag_size = 30 ; note // with slashes\r\n"
+        "hit_power = 0.27 \t\t;c\r\n");
+    setList("slot2_sec_name", { "wpn_a" });
+    setList("slot2", { file });
+    reader(Category::Slot2);
+
+    record->readItem(0);
+    EXPECT_EQ(valueOn(7), "http:");
+    EXPECT_EQ(valueOn(8), "1500");
+    EXPECT_EQ(valueOn(9), "30");
+
+    channels.clear();
+    values.clear();
+    queueSave(12, { { 0, "3" }, { 1, "1600" }, { 2, "40" } });
+    record->readItem(0);
+    EXPECT_EQ(valueOn(7), "3");
+    EXPECT_EQ(valueOn(8), "1600");
+    EXPECT_EQ(valueOn(9), "40");
+    // The comments stay on their lines.
+    EXPECT_EQ(readBytes(file),
+        "[wpn_a]\r\n"
+        "inv_weight = 3//x\r\n"
+        "cost = 1600 // old price\r\n"
+        "ammo_mag_size = 40 ; note // with slashes\r\n"
+        "hit_power = 0.27 \t\t;c\r\n");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quillet
 {
 namespace
@@ -41,6 +43,26 @@ TEST(TableCommandTest, PrintsTheCaptionsThenOneRowPerItemInDataPointOrder)
         EXPECT_TRUE(lines[0].starts_with(c.header)) << lines[0];
         EXPECT_TRUE(lines[1].ends_with(c.firstRowValues)) << lines[1];
     }
+}
+
+TEST(TableCommandTest, ANameHoldingASemicolonStaysInItsOwnField)
+{
+    test::TempFolder game;
+    game.copyFrom(test::sampleGame());
+    const auto table = game.path() / "gamedata/config/text/rus/string_table_enc_zone.xml";
+    std::string text = test::readBytes(table);
+    // "Медуза" in Windows-1251, given a ";" inside its name.
+    const std::string medusa = "\xcc\xe5\xe4\xf3\xe7\xe0";
+    text.replace(text.find(medusa), medusa.size(), medusa + "; mod");
+    test::writeBytes(table, text);
+
+    const auto result = runCli("--game " + game.path().string() + " table artefact");
+    EXPECT_EQ(result.status, 0);
+    const auto lines = csvLines(result.output);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].starts_with("«Медуза; mod»,0.5,1000,")) << lines[1];
+    EXPECT_EQ(
+        std::count(lines[1].begin(), lines[1].end(), ','), std::count(lines[2].begin(), lines[2].end(), ','));
 }
 
 } // namespace

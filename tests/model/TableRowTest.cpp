@@ -30,6 +30,15 @@ TEST(TableRowTest, InsertedValuesAreNotScannedAgain)
     EXPECT_EQ(formatRow("%1;%2", { "%2", "50%%" }), "%2;50%%");
 }
 
+TEST(TableRowTest, EveryParameterStaysInItsOwnCellWhateverItHolds)
+{
+    using Cells = std::vector<std::string>;
+    const Cells parameters = { "name; with semicolon", "3.3", ";", "" };
+    EXPECT_EQ(formatRowCells("%1;%2;%3;%4", parameters), (Cells { "name; with semicolon", "3.3", ";", "" }));
+    EXPECT_EQ(formatRowCells("%1;%2%%;%9", parameters), (Cells { "name; with semicolon", "3.3%", "" }));
+    EXPECT_EQ(formatRowCells("", parameters), (Cells { "" }));
+}
+
 TEST(TableRowTest, ColumnDefinitionsTakeWidthsWithAFloorOfFive)
 {
     const std::vector<std::pair<std::string, int>> expected = {

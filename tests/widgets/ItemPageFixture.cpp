@@ -57,6 +57,7 @@ OpenPage::OpenPage(Category category, const fs::path& game)
     QObject::connect(&page, &ItemPage::readItem, [this](const TData& index) { reader.readItem(index); });
     QObject::connect(&page, &ItemPage::pendingEdit, [this](const TData& edit) { reader.queueEdit(edit); });
     reader.onValue = [this](const TData& value) { page.receiveRecordValue(value); };
+    page.setImmunitySectionSource([this] { return reader.immunitySection(); });
     page.load();
 }
 

@@ -21,8 +21,8 @@ using namespace quillet;
 namespace
 {
 
-// The widgets of interest in the order the focus chain visits them, starting
-// at the "Вставить" button.
+// The widgets of interest that the Tab key can reach, in the order the focus
+// chain visits them, starting at the "Вставить" button.
 QStringList tabChain(ItemPage& page)
 {
     std::map<QWidget*, QString> names { { page.itemList(), "list" }, { page.table(), "table" },
@@ -32,10 +32,13 @@ QStringList tabChain(ItemPage& page)
         names[page.button(b)] = buttons[b];
     for (int e = 0; e < page.panel()->editCount(); ++e)
         names[page.panel()->newValueField(e)] = QString("new%1").arg(e);
+    for (QLineEdit* field : page.panel()->findChildren<QLineEdit*>())
+        if (field->isReadOnly())
+            names[field] = "current";
     QStringList chain;
     QWidget* widget = page.button(ItemPage::Insert);
     do {
-        if (names.count(widget))
+        if (names.count(widget) && (widget->focusPolicy() & Qt::TabFocus))
             chain << names[widget];
         widget = widget->nextInFocusChain();
     } while (widget != page.button(ItemPage::Insert));
@@ -59,6 +62,10 @@ TEST(ItemPageLayout, TabKeyFollowsTheTabOrders)
         { Category::Ammo,
             "insert insertAll delete clear refresh save description table list "
             "new2 new0 new3 new4 new5 new6 new7 new8 new9 new1 new10 new11 new12" },
+        // New-value fields only: the left column top to bottom, then the right.
+        { Category::Artefact,
+            "insert insertAll delete clear refresh save description table list "
+            "new0 new1 new2 new3 new4 new5 new6 new7 new8 new9 new10 new11 new12 new13 new14 new15" },
     };
     for (const auto& c : cases) {
         CellStore cells;

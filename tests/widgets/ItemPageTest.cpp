@@ -244,3 +244,39 @@ TEST(ItemPage, InsertDeleteClearAndSortTheTable)
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_EQ(table.columnCount(), 13);
 }
+
+TEST(ItemPage, OneClickOnDeleteRemovesOneRowAndLeavesNoneSelected)
+{
+    OpenPage open(Category::Slot2);
+    SummaryTable& table = *open.page.table();
+    QTest::mouseClick(open.page.button(ItemPage::InsertAll), Qt::LeftButton);
+    const int rows = table.rowCount();
+    ASSERT_GE(rows, 3);
+    const QString third = table.cellText(2, 0);
+
+    table.selectRow(1);
+    QTest::mouseClick(open.page.button(ItemPage::Delete), Qt::LeftButton);
+    ASSERT_EQ(table.rowCount(), rows - 1);
+    EXPECT_EQ(table.cellText(1, 0), third);
+    EXPECT_TRUE(table.selectionModel()->selectedRows().isEmpty());
+
+    // A second click without a new choice deletes nothing.
+    QTest::mouseClick(open.page.button(ItemPage::Delete), Qt::LeftButton);
+    EXPECT_EQ(table.rowCount(), rows - 1);
+    EXPECT_EQ(table.cellText(1, 0), third);
+}
+
+TEST(ItemPage, ANameHoldingASemicolonStaysInItsOwnCell)
+{
+    OpenPage open(Category::Slot2);
+    const int ak74 = open.row("АК-74");
+    open.page.itemList()->item(ak74)->setText(QStringLiteral("АК-74; мод"));
+    open.select(ak74);
+    QTest::mouseClick(open.page.button(ItemPage::Insert), Qt::LeftButton);
+
+    SummaryTable& table = *open.page.table();
+    ASSERT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.cellText(0, 0), QStringLiteral("АК-74; мод"));
+    EXPECT_EQ(table.cellText(0, 1), shown(open, ak74File, "wpn_ak74", "inv_weight"));
+    EXPECT_EQ(table.cellText(0, 2), shown(open, ak74File, "wpn_ak74", "cost"));
+}

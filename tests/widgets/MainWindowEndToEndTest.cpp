@@ -7,11 +7,14 @@
 #include "items/widgets/ParamPanel.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,53 @@ TEST_F(MainWindowEndToEndTest, SelectedRifleShowsItsValuesAndASavedEditReachesIt
     // The other rifles' files are untouched.
     EXPECT_EQ(readBytes(game.path() / "gamedata/config/weapons/w_ak74.ltx"),
         readBytes(sampleGame() / "gamedata/config/weapons/w_ak74.ltx"));
+}
+
+TEST_F(MainWindowEndToEndTest, RestoreAlsoPutsBackAWeaponFileThatASaveChanged)
+{
+    const fs::path svd = game.path() / "gamedata/config/weapons/w_svd.ltx";
+    const std::string original = readBytes(svd);
+    ItemPage* rifles = selectTab(4);
+    rifles->itemList()->setCurrentRow(2);
+    rifles->panel()->newValueField(1)->setText(QStringLiteral("7000"));
+    rifles->button(ItemPage::Save)->click();
+    ASSERT_NE(readBytes(svd), original);
+    EXPECT_EQ(readBytes(svd.string() + ".bak"), original);
+
+    window.restoreButton()->click();
+    EXPECT_EQ(readBytes(svd), original);
+}
+
+TEST_F(MainWindowEndToEndTest, TabKeyAndTypedTextStayOnThePageInFront)
+{
+    ItemPage* front = selectTab(2);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    front->itemList()->setFocus();
+    for (int index = 0; index < MainWindow::kPageCount; ++index)
+        EXPECT_EQ(window.page(index)->isVisible(), index == 2) << index;
+
+    // Far more presses than the page has stops: every one must land on the
+    // front page or on the main form's own controls.
+    QSet<QWidget*> visited;
+    for (int press = 0; press < 150; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        for (int index : { 0, 1, 3, 4 }) {
+            ASSERT_FALSE(window.page(index)->isAncestorOf(focus)) << "press " << press << " page " << index;
+        }
+        visited.insert(focus);
+    }
+    EXPECT_TRUE(visited.contains(front->panel()->newValueField(0)));
+
+    // Typing reaches only the focused field of the front page.
+    front->panel()->newValueField(0)->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "42");
+    EXPECT_EQ(front->panel()->newValue(0), QStringLiteral("42"));
+    for (int index : { 0, 1, 3, 4 })
+        for (int e = 0; e < window.page(index)->panel()->editCount(); ++e)
+            EXPECT_TRUE(window.page(index)->panel()->newValue(e).isEmpty()) << index << ' ' << e;
 }
 
 } // namespace

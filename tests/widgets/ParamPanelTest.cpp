@@ -5,6 +5,7 @@
 #include "artefacts/widgets/ArtefactPanel.h"
 #include "items/Categories.h"
 #include "items/widgets/ChannelMap.h"
+#include "items/widgets/EmboldenedLabel.h"
 #include "items/widgets/PageDescriptor.h"
 
 #include <QLabel>
@@ -310,6 +311,8 @@ TEST(ParamPanel, PlacesFollowTheTables)
     }
 }
 
+// How bold they look is measured in pixels (PanelHeadingTest); here, that they
+// are drawn emboldened in the regular face, which keeps the design font's metrics.
 TEST(ParamPanel, HeadingsAreBold)
 {
     const struct {
@@ -327,6 +330,7 @@ TEST(ParamPanel, HeadingsAreBold)
         const auto heading = std::find_if(labels.begin(), labels.end(),
             [&](const QLabel* label) { return label->text() == QString::fromUtf8(c.heading); });
         ASSERT_NE(heading, labels.end()) << c.heading;
-        EXPECT_TRUE((*heading)->font().bold()) << c.heading;
+        EXPECT_NE(qobject_cast<EmboldenedLabel*>(*heading), nullptr) << c.heading;
+        EXPECT_FALSE((*heading)->font().bold()) << c.heading;
     }
 }

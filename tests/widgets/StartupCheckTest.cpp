@@ -206,12 +206,27 @@ TEST_F(StartupCheckTest, GameFolderFromTheCommandLineReplacesTheFirstRunQuestion
 TEST_F(StartupCheckTest, GameFolderFromTheCommandLineReplacesTheStoredOneOnALaterRun)
 {
     writeSettings("/nowhere/");
+    // A backup the new folder already has is older than anything this run
+    // could copy: it stays.
+    const fs::path outfitBackup = game.path() / "gamedata/config/misc/outfit.ltx.bak";
+    writeBytes(outfitBackup, "older backup");
     check.setGameFolder(game.gamePath());
     check.check();
 
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(storedGamePath(), game.gamePath());
     EXPECT_EQ(cells.cell("gamepath").toText(), game.gamePath());
+    EXPECT_EQ(backups().size(), 7u);
+    EXPECT_EQ(readBytes(outfitBackup), "older backup");
+    EXPECT_EQ(readBytes(game.path() / "gamedata/config/weapons/weapons.ltx.bak"),
+        readBytes(game.path() / "gamedata/config/weapons/weapons.ltx"));
+}
+
+TEST_F(StartupCheckTest, TheStoredGameFolderNamedAgainMakesNoBackups)
+{
+    writeSettings(game.gamePath());
+    check.setGameFolder(game.gamePath());
+    check.check();
     EXPECT_TRUE(backups().empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QHeaderView>
 
 #include <gtest/gtest.h>
@@ -100,4 +101,24 @@ TEST(SummaryTable, DeletesTheSelectedRowOnlyAndClearKeepsColumns)
     table.deleteAllRows();
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_EQ(table.columnCount(), 1);
+}
+
+TEST(SummaryTable, RowsAreAsHighAsTheFontNeedsSoTheTableShowsAboutTwelve)
+{
+    SummaryTable table(nullptr);
+    table.setFont(QFont(QApplication::font().family(), 8));
+    table.setGeometry(0, 280, 780, 225);
+    table.setColumns("n;v");
+    for (int i = 0; i < 30; ++i)
+        table.appendRow({ QString::number(i), "x" });
+    table.show();
+
+    EXPECT_EQ(table.rowHeight(0), table.fontMetrics().height() + SummaryTable::kRowPadding);
+    // The last row that shows, even in part, under the header.
+    const int lastShown = table.rowAt(table.viewport()->height() - 1);
+    EXPECT_GE(lastShown + 1, 11);
+
+    // A larger font makes larger rows again.
+    table.setFont(QFont(QApplication::font().family(), 16));
+    EXPECT_EQ(table.rowHeight(0), table.fontMetrics().height() + SummaryTable::kRowPadding);
 }
