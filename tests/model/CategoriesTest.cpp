@@ -81,6 +81,47 @@ TEST(CategoriesTest, DataPointChannelsCarryTheKeysTheirEditsWrite)
     }
 }
 
+// The keys are what the game's files are read and written by: every name, in
+// order, with the edit position it takes from the pending list ("-" for none).
+TEST(CategoriesTest, KeyListsNameTheirKeysInOrder)
+{
+    const auto describe = [](KeyListName name) {
+        std::string text;
+        for (const KeyLine& line : keyList(name))
+            text += line.key + ":" + (line.pendingPosition ? std::to_string(*line.pendingPosition) : "-") + " ";
+        return text;
+    };
+    const std::string weapons = "visual:- inv_name:- description:- inv_grid_width:- inv_grid_height:- "
+                                "inv_grid_x:- inv_grid_y:- inv_weight:0 cost:1 ammo_mag_size:2 ammo_class:- "
+                                "fire_dispersion_base:3 hit_power:4 hit_impulse:5 hit_type:- fire_distance:6 "
+                                "bullet_speed:7 rpm:8 silencer_status:9 silencer_name:- silencer_x:- silencer_y:- "
+                                "zoom_enabled:- ";
+    const std::pair<KeyListName, std::string> cases[] = {
+        { KeyListName::Str1, weapons + "scope_status:10 grenade_launcher_status:11 " },
+        { KeyListName::Str2, weapons },
+        { KeyListName::Str3,
+            "GroupControlSection:- discovery_dependency:- $spawn:- class:- cform:- visual:- description:- "
+            "$prefetch:- cost:0 box_size:1 inv_name:- inv_name_short:- inv_weight:2 inv_grid_width:- "
+            "inv_grid_height:- inv_grid_x:- inv_grid_y:- k_dist:3 k_disp:4 k_hit:5 k_impulse:6 k_pierce:7 "
+            "impair:8 buck_shot:9 tracer:10 tracers_color_ID:11 wm_size:- explosive:12 can_be_unlimited:- " },
+        { KeyListName::Str4,
+            "visual:- actor_visual:- ef_equipment_type:- inv_name:- description:- inv_weight:0 "
+            "inv_grid_width:- inv_grid_height:- inv_grid_x:- inv_grid_y:- full_icon_name:- cost:1 "
+            "full_scale_icon:- burn_protection:2 strike_protection:3 shock_protection:4 wound_protection:5 "
+            "radiation_protection:6 telepatic_protection:7 chemical_burn_protection:8 explosion_protection:9 "
+            "fire_wound_protection:10 immunities_sect:- " },
+        { KeyListName::Artefact,
+            "visual:- description:- inv_name:- inv_weight:0 inv_grid_x:- inv_grid_y:- cost:1 "
+            "health_restore_speed:2 radiation_restore_speed:3 satiety_restore_speed:4 power_restore_speed:5 "
+            "bleeding_restore_speed:6 hit_absorbation_sect:7 " },
+        { KeyListName::Immunity,
+            "burn_immunity:0 strike_immunity:1 shock_immunity:2 wound_immunity:3 radiation_immunity:4 "
+            "telepatic_immunity:5 chemical_burn_immunity:6 explosion_immunity:7 fire_wound_immunity:8 " },
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(describe(name), expected) << static_cast<int>(name);
+}
+
 TEST(CategoriesTest, KeyListsHaveTheirLengths)
 {
     const std::pair<KeyListName, std::size_t> lengths[] = {

@@ -107,6 +107,68 @@ TEST(RecordCommandTest, SaveCountsAQuotedValueAsStored)
     EXPECT_NE(readBytes(game.file("gamedata/config/weapons/weapons.ltx")).find("= \"0.3\""), std::string::npos);
 }
 
+// Replaces the first line that starts with `start` by `line`.
+void replaceLine(const fs::path& file, const std::string& start, const std::string& line)
+{
+    std::string text = readBytes(file);
+    const std::size_t at = text.find(start);
+    ASSERT_NE(at, std::string::npos) << start;
+    text.replace(at, text.find('\r', at) - at, line);
+    test::writeBytes(file, text);
+}
+
+TEST(RecordCommandTest, SaveBeforeBlanksTabsAndACommentCountsAsStored)
+{
+    TempFolder game;
+    game.copyFrom(test::sampleGame());
+    const fs::path weapons = game.path() / "gamedata/config/weapons/weapons.ltx";
+    replaceLine(weapons, "inv_weight", "inv_weight = 0.27 \t\t;c");
+    const auto saved = runCli("--game " + game.gamePath() + " save ammo 0 2=0.3");
+    EXPECT_EQ(saved.status, 0) << saved.output;
+    EXPECT_NE(readBytes(weapons).find("inv_weight = 0.3 \t\t;c\r\n"), std::string::npos);
+
+    // A value that really differs afterwards is still a failure: a read-only
+    // file keeps its old value.
+    fs::permissions(weapons, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+        fs::perm_options::remove);
+    EXPECT_EQ(runCli("--game " + game.gamePath() + " save ammo 0 2=0.4").status, 1);
+}
+
+TEST(RecordCommandTest, RecordCutsCommentsWhereTheGameDoes)
+{
+    TempFolder game;
+    game.copyFrom(test::sampleGame());
+    const fs::path weapons = game.path() / "gamedata/config/weapons/weapons.ltx";
+    replaceLine(weapons, "cost", "cost = 1500 // old");
+    replaceLine(weapons, "inv_weight", "inv_weight = http://x");
+    const std::string at = "--game " + game.gamePath();
+    const auto record = runCli(at + " record ammo 0");
+    EXPECT_NE(record.output.find("[8, \"1500\"]"), std::string::npos) << record.output;
+    EXPECT_NE(record.output.find("[12, \"http:\"]"), std::string::npos) << record.output;
+
+    const auto saved = runCli(at + " save ammo 0 2=3");
+    EXPECT_EQ(saved.status, 0) << saved.output;
+    EXPECT_NE(saved.output.find("[12, \"3\"]"), std::string::npos) << saved.output;
+    EXPECT_NE(readBytes(weapons).find("inv_weight = 3//x\r\n"), std::string::npos);
+}
+
+TEST(RecordCommandTest, SaveReportsImmunityEditsOfAnItemWithoutImmunitySection)
+{
+    TempFolder game;
+    game.copyFrom(test::sampleGame());
+    const fs::path outfits = game.path() / "gamedata/config/misc/outfit.ltx";
+    // novice_outfit, the first outfit, loses the line naming its immunity section.
+    replaceLine(outfits, "immunities_sect", "");
+    const std::string before = readBytes(outfits);
+    const auto saved = runCli("--game " + game.gamePath() + " save outfit 0 11=0.5");
+    EXPECT_EQ(saved.status, 1);
+    EXPECT_EQ(readBytes(outfits), before);
+    // The main section's edits are still written, and the failure stays.
+    const auto mixed = runCli("--game " + game.gamePath() + " save outfit 0 1=777 11=0.5");
+    EXPECT_EQ(mixed.status, 1);
+    EXPECT_NE(mixed.output.find("[11, \"777\"]"), std::string::npos) << mixed.output;
+}
+
 TEST(RecordCommandTest, RecordOfNoItemFailsAndSaveOfNoItemWritesNothing)
 {
     TempFolder game;

@@ -28,6 +28,20 @@ TEST(WeaponFileRulesTest, IncludeLinesBecomeFileNames)
         "C:\\game\\gamedata\\config\\weapons\\upgrades\\w_x.ltx");
 }
 
+TEST(WeaponFileRulesTest, OnlyTheLastWeaponsLtxOfThePathIsReplaced)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        // A game folder whose own name holds "weapons.ltx".
+        { "D:\\weapons.ltx mods\\gamedata\\config\\weapons\\weapons.ltx",
+            "D:\\weapons.ltx mods\\gamedata\\config\\weapons\\w_ak74.ltx" },
+        { "/home/x/weapons.ltx/weapons.ltx.d/gamedata\\config\\weapons\\weapons.ltx",
+            "/home/x/weapons.ltx/weapons.ltx.d/gamedata\\config\\weapons\\w_ak74.ltx" },
+        { "weapons.ltx", "w_ak74.ltx" },
+    };
+    for (const auto& [weaponsLtx, expected] : cases)
+        EXPECT_EQ(includePath(weaponsLtx, "w_ak74.ltx"), expected) << weaponsLtx;
+}
+
 TEST(WeaponFileRulesTest, SectionNamesFollowTheFileName)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -151,3 +151,43 @@ TEST(OutfitPage, FullIconWindowComesWithTheFirstOutfitAndOpensOnAClick)
     EXPECT_TRUE(open.page.fullIconWindow()->isVisible());
     open.page.fullIconWindow()->hide();
 }
+
+// An item whose immunity section reads empty has nowhere to keep immunity
+// values: what was typed stays in its field, marked, and nothing is written.
+TEST_P(OtherPages, ImmunityValuesOfAnItemWithoutImmunitySectionStayMarked)
+{
+    const PageCase& c = GetParam();
+    if (!c.immunitySectionKey)
+        GTEST_SKIP() << "no immunity section in this category";
+    TempFolder game;
+    game.copyFrom(sampleGame());
+    const std::string file = game.file("gamedata/config/" + QString(c.file).replace('\\', '/').toStdString());
+    std::string text = readBytes(file);
+    // Take the key line out of the item's own section only.
+    const std::size_t section = text.find(std::string("[") + c.section + "]");
+    const std::size_t keyLine = text.find(c.immunitySectionKey, section);
+    text.erase(keyLine, text.find('\n', keyLine) + 1 - keyLine);
+    writeBytes(file, text);
+
+    OpenPage open(c.category, game.path());
+    open.select(open.row(c.item));
+    ParamPanel& panel = *open.page.panel();
+    const std::string path = open.configFile(c.file);
+    const std::string before = readFile(path).value();
+    QTest::keyClicks(panel.newValueField(c.second.editIndex), c.second.text);
+    QTest::mouseClick(open.page.button(ItemPage::Save), Qt::LeftButton);
+
+    EXPECT_EQ(readFile(path).value(), before);
+    EXPECT_EQ(panel.newValue(c.second.editIndex), QString::fromUtf8(c.second.text));
+    EXPECT_TRUE(panel.isMarkedUnstorable(c.second.editIndex));
+    EXPECT_TRUE(panel.newValueField(c.second.editIndex)->toolTip().contains(c.immunitySectionKey));
+
+    // A main-section value of the same item is still written, and the kept
+    // value stays marked until it is edited.
+    QTest::keyClicks(panel.newValueField(c.first.editIndex), c.first.text);
+    QTest::mouseClick(open.page.button(ItemPage::Save), Qt::LeftButton);
+    EXPECT_EQ(valueOf(open, c.first), c.first.text);
+    EXPECT_TRUE(panel.isMarkedUnstorable(c.second.editIndex));
+    QTest::keyClick(panel.newValueField(c.second.editIndex), Qt::Key_Backspace);
+    EXPECT_FALSE(panel.isMarkedUnstorable(c.second.editIndex));
+}
