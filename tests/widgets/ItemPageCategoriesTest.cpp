@@ -80,6 +80,15 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Categories, OtherPages, testing::ValuesIn(cases),
     [](const auto& info) { return std::string(categoryInfo(info.param.category).cliName); });
 
+// The outfit and artefact pages, whose items keep immunities in a section of
+// their own.
+class ImmunityPages : public OtherPages
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Categories, ImmunityPages, testing::Values(cases[2], cases[3]),
+    [](const auto& info) { return std::string(categoryInfo(info.param.category).cliName); });
+
 } // namespace
 
 TEST_P(OtherPages, ShowsTheFileValuesAndSavesTypedValuesIntoTheirSections)
@@ -154,11 +163,9 @@ TEST(OutfitPage, FullIconWindowComesWithTheFirstOutfitAndOpensOnAClick)
 
 // An item whose immunity section reads empty has nowhere to keep immunity
 // values: what was typed stays in its field, marked, and nothing is written.
-TEST_P(OtherPages, ImmunityValuesOfAnItemWithoutImmunitySectionStayMarked)
+TEST_P(ImmunityPages, ImmunityValuesOfAnItemWithoutImmunitySectionStayMarked)
 {
     const PageCase& c = GetParam();
-    if (!c.immunitySectionKey)
-        GTEST_SKIP() << "no immunity section in this category";
     TempFolder game;
     game.copyFrom(sampleGame());
     const std::string file = game.file("gamedata/config/" + QString(c.file).replace('\\', '/').toStdString());
