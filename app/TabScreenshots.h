@@ -10,8 +10,9 @@ namespace quillet
 
 class MainWindow;
 
-// Saves folder/page-<n>-<category>.png for the five tabs in order and
-// returns the file names written.
+// Saves folder/page-<n>-<category>.png for the five tabs in order, each with
+// its summary table filled by "Вставить все", and returns the file names
+// written.
 QStringList saveTabScreenshots(MainWindow& window, const QString& folder);
 
 } // namespace quillet
