@@ -2,6 +2,8 @@
 
 #include "app/ApplicationIcon.h"
 #include "app/GamePathBox.h"
+#include "app/OutfitFullIcon.h"
+#include "app/PageDescriptors.h"
 #include "core/Profile.h"
 #include "items/widgets/ItemPage.h"
 
@@ -103,7 +105,9 @@ void MainWindow::loadPages()
     // lies over the tab control's client area.
     for (Category category : kAllCategories) {
         const auto index = static_cast<std::size_t>(category);
-        auto* page = new ItemPage(cells_, category, this);
+        auto* page = new ItemPage(cells_, category, pageDescriptor(category), this);
+        if (category == Category::Outfit)
+            new OutfitFullIcon(cells_, *page);
         RecordReader* reader = readers_[index].get();
         connect(page, &ItemPage::readItem, this, [reader](const TData& item) { reader->readItem(item); });
         connect(page, &ItemPage::pendingEdit, this, [reader](const TData& edit) { reader->queueEdit(edit); });

@@ -1,6 +1,5 @@
 #include "items/widgets/ItemPage.h"
 
-#include "artefacts/widgets/ArtefactPanel.h"
 #include "items/RecordReaderLayout.h"
 #include "items/TableRow.h"
 #include "items/widgets/ChannelMap.h"
@@ -10,7 +9,6 @@
 #include "items/widgets/ParamPanel.h"
 #include "items/widgets/QtText.h"
 #include "items/widgets/SummaryTable.h"
-#include "outfits/widgets/FullIconWindow.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -39,11 +37,10 @@ std::string gameText(const QString& text)
 
 } // namespace
 
-ItemPage::ItemPage(CellStore& cells, Category category, QWidget* mainForm)
+ItemPage::ItemPage(CellStore& cells, Category category, const PageDescriptor& descriptor, QWidget* mainForm)
     : QWidget(mainForm)
-    , cells_(cells)
     , category_(category)
-    , descriptor_(pageDescriptor(category))
+    , descriptor_(descriptor)
     , names_(cells, categoryInfo(category).namesCell)
     , descriptions_(cells, categoryInfo(category).descriptionsCell)
     , list_(new QListWidget(this))
@@ -83,13 +80,8 @@ ItemPage::ItemPage(CellStore& cells, Category category, QWidget* mainForm)
 
     buildButtons();
 
-    if (!descriptor_.routesArtefactChannels)
+    if (!descriptor_.panelInputOfChannel)
         connect(panel_, &ParamPanel::rectanglePart, iconBox_, &IconBox::setRectangleValue);
-    if (category == Category::Outfit) {
-        connect(panel_, &ParamPanel::fullIconName, this,
-            [this](const TData& name) { fullIcons().setWantedName(name); });
-        connect(iconBox_, &IconBox::clicked, this, [this] { fullIcons().showPicture(); });
-    }
     connect(channelMap_, &ChannelMap::pendingEdit, this, &ItemPage::pendingEdit);
     connect(channelMap_, &ChannelMap::clearRequested, panel_, &ParamPanel::clearNewValues);
     connect(channelMap_, &ChannelMap::reselect, this, &ItemPage::selectByIndex);
@@ -180,13 +172,13 @@ void ItemPage::setImmunitySectionSource(std::function<std::string()> source)
 
 void ItemPage::receiveRecordValue(const TData& chain)
 {
-    if (descriptor_.routesArtefactChannels)
-        routeArtefactValue(chain);
+    if (descriptor_.panelInputOfChannel)
+        routeByChannel(chain);
     else
         panel_->showValue(chain);
 }
 
-void ItemPage::routeArtefactValue(const TData& chain)
+void ItemPage::routeByChannel(const TData& chain)
 {
     constexpr int gridColumnChannel = 4; // inv_grid_x
     constexpr int gridRowChannel = 5; // inv_grid_y
@@ -196,7 +188,7 @@ void ItemPage::routeArtefactValue(const TData& chain)
         iconBox_->setGridColumn(value);
     else if (channel == gridRowChannel)
         iconBox_->setGridRow(value);
-    else if (const int input = artefactPanelInput(channel); input >= 0)
+    else if (const int input = descriptor_.panelInputOfChannel(channel); input >= 0)
         panel_->showOnInput(input, value);
 }
 
@@ -257,13 +249,6 @@ void ItemPage::insertAllRows()
     }
     okFlag_ = true;
     selectByIndex(TData(remembered));
-}
-
-FullIconWindow& ItemPage::fullIcons()
-{
-    if (!fullIconWindow_)
-        fullIconWindow_ = std::make_unique<FullIconWindow>(cells_);
-    return *fullIconWindow_;
 }
 
 } // namespace quillet

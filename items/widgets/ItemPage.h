@@ -23,7 +23,6 @@ namespace quillet
 struct PageDescriptor;
 class ChannelMap;
 class DescriptionBox;
-class FullIconWindow;
 class IconBox;
 class ParamPanel;
 class SummaryTable;
@@ -32,7 +31,8 @@ class ItemPage : public QWidget
 {
     Q_OBJECT
 public:
-    ItemPage(CellStore& cells, Category category, QWidget* mainForm);
+    // The descriptor is the category's (app/PageDescriptors.h) and outlives the page.
+    ItemPage(CellStore& cells, Category category, const PageDescriptor& descriptor, QWidget* mainForm);
     ~ItemPage() override;
 
     // Input 0: brings the page to the front and selects its first item.
@@ -53,7 +53,6 @@ public:
     DescriptionBox* descriptionBox() const { return description_; }
     IconBox* iconBox() const { return iconBox_; }
     QPushButton* button(int index) const { return buttons_.at(index); }
-    FullIconWindow* fullIconWindow() const { return fullIconWindow_.get(); }
 
     // The buttons in their order on the page.
     enum Button { Insert, InsertAll, Delete, Clear, Refresh, Save };
@@ -72,10 +71,8 @@ private:
     void onSelection(int index);
     void insertRow();
     void insertAllRows();
-    void routeArtefactValue(const TData& chain);
-    FullIconWindow& fullIcons();
+    void routeByChannel(const TData& chain);
 
-    CellStore& cells_;
     Category category_;
     const PageDescriptor& descriptor_;
     NamedCell names_;
@@ -87,7 +84,6 @@ private:
     SummaryTable* table_;
     ChannelMap* channelMap_;
     std::array<QPushButton*, 6> buttons_ {};
-    std::unique_ptr<FullIconWindow> fullIconWindow_; // outfits: built on its first input
     bool okFlag_ = true; // false while "Вставить все" runs: the description stays
 };
 

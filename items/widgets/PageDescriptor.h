@@ -1,6 +1,7 @@
 #pragma once
-// What the five item pages differ in besides their panels: the places, tab
-// orders and hints of the list, buttons, table and description box.
+// What the five item pages differ in: the places, tab orders and hints of the
+// list, buttons, table and description box, and the panel. The table of the
+// five lives with what assembles the pages (app/PageDescriptors.h).
 
 #include "items/Categories.h"
 #include "items/widgets/DescriptionBox.h"
@@ -31,11 +32,10 @@ struct PageDescriptor {
     const char* initialColumns;
     const PanelDescriptor& (*panel)();
     // The artefact page sends the record's channels to numbered panel inputs
-    // and its grid position straight to its icon box; the others pass every
-    // value to the panel.
-    bool routesArtefactChannels;
+    // (this function gives the input of a channel, −1 for none) and its grid
+    // position straight to its icon box; the other pages (nullptr here) pass
+    // every value to the panel.
+    int (*panelInputOfChannel)(int channel);
 };
-
-const PageDescriptor& pageDescriptor(Category category);
 
 } // namespace quillet

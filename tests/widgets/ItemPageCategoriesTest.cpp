@@ -4,6 +4,7 @@
 
 #include "ItemPageFixture.h"
 
+#include "app/OutfitFullIcon.h"
 #include "core/Lines.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
@@ -152,13 +153,13 @@ TEST(ArtefactPage, RoutesTheGridToTheIconBoxAndDropsTheDescription)
 TEST(OutfitPage, FullIconWindowComesWithTheFirstOutfitAndOpensOnAClick)
 {
     OpenPage open(Category::Outfit);
-    EXPECT_EQ(open.page.fullIconWindow(), nullptr);
+    EXPECT_EQ(open.fullIcon->window(), nullptr);
     open.select(open.row("Экзоскелет"));
-    ASSERT_NE(open.page.fullIconWindow(), nullptr);
-    EXPECT_FALSE(open.page.fullIconWindow()->isVisible());
+    ASSERT_NE(open.fullIcon->window(), nullptr);
+    EXPECT_FALSE(open.fullIcon->window()->isVisible());
     emit open.page.iconBox()->clicked();
-    EXPECT_TRUE(open.page.fullIconWindow()->isVisible());
-    open.page.fullIconWindow()->hide();
+    EXPECT_TRUE(open.fullIcon->window()->isVisible());
+    open.fullIcon->window()->hide();
 }
 
 // An item whose immunity section reads empty has nowhere to keep immunity

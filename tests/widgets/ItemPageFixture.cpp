@@ -1,5 +1,6 @@
 #include "ItemPageFixture.h"
 
+#include "app/PageDescriptors.h"
 #include "items/widgets/QtBitmap.h"
 
 #include <QListWidget>
@@ -44,8 +45,10 @@ OpenPage::OpenPage(Category category, const fs::path& game)
     : folders(game)
     , model((cells.cell("gamepath") = TData(folders.game.gamePath()), cells))
     , reader(cells, category)
-    , page(cells, category, nullptr)
+    , page(cells, category, pageDescriptor(category), nullptr)
 {
+    if (category == Category::Outfit)
+        fullIcon = new OutfitFullIcon(cells, page);
     model.runStart();
     if (category != Category::Artefact) {
         // The artefact page publishes the equipment texture at start; here the

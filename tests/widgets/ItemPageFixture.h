@@ -2,6 +2,7 @@
 // An item page on a copy of a game, wired to its record reader as the main
 // window wires it, with the program's data folder as the current directory.
 
+#include "app/OutfitFullIcon.h"
 #include "items/GameModel.h"
 #include "items/RecordReader.h"
 #include "items/widgets/ItemPage.h"
@@ -45,6 +46,7 @@ public:
     GameModel model;
     RecordReader reader;
     ItemPage page;
+    OutfitFullIcon* fullIcon = nullptr; // the outfit page's, as the main window attaches it
 };
 
 } // namespace quillet::test

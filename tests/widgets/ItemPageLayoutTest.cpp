@@ -1,6 +1,7 @@
 // Where the controls of the item pages sit and the order in which the Tab key
 // visits them.
 
+#include "app/PageDescriptors.h"
 #include "core/NamedCells.h"
 #include "items/widgets/DescriptionBox.h"
 #include "items/widgets/ItemPage.h"
@@ -69,7 +70,7 @@ TEST(ItemPageLayout, TabKeyFollowsTheTabOrders)
     };
     for (const auto& c : cases) {
         CellStore cells;
-        ItemPage page(cells, c.category, nullptr);
+        ItemPage page(cells, c.category, pageDescriptor(c.category), nullptr);
         EXPECT_EQ(tabChain(page).join(' '), c.chain) << categoryInfo(c.category).cliName;
     }
 }
@@ -94,7 +95,7 @@ TEST(ItemPageLayout, ControlsSitWhereEachPageWantsThem)
     };
     for (const auto& c : cases) {
         CellStore cells;
-        ItemPage page(cells, c.category, nullptr);
+        ItemPage page(cells, c.category, pageDescriptor(c.category), nullptr);
         const char* name = categoryInfo(c.category).cliName;
         EXPECT_EQ(page.geometry(), QRect(5, 65, 785, 506)) << name;
         EXPECT_EQ(page.itemList()->geometry(), c.list) << name;

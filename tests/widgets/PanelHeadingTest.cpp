@@ -2,8 +2,8 @@
 // own font, a bitmap face that has no bold style of its own.
 
 #include "app/ApplicationFont.h"
+#include "app/PageDescriptors.h"
 #include "items/Categories.h"
-#include "items/widgets/PageDescriptor.h"
 #include "items/widgets/ParamPanel.h"
 
 #include <QImage>

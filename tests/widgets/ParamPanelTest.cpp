@@ -2,11 +2,11 @@
 // scaling, the new-value fields and their save through the channel map.
 
 #include "items/widgets/ParamPanel.h"
+#include "app/PageDescriptors.h"
 #include "artefacts/widgets/ArtefactPanel.h"
 #include "items/Categories.h"
 #include "items/widgets/ChannelMap.h"
 #include "items/widgets/EmboldenedLabel.h"
-#include "items/widgets/PageDescriptor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "items/widgets/PageDescriptor.h"
+#include "app/PageDescriptors.h"
 
 #include "ammo/widgets/AmmoPanel.h"
 #include "artefacts/widgets/ArtefactPanel.h"
@@ -23,7 +23,7 @@ const PageDescriptor pages[] = {
     { { 0, 5, 155, 235 }, 10, "список известных артефактов", 245, 580, { 27, 28, 29, 30, 31, 32 },
         "Вставить текущий артефакт в таблицу", "Вставить все артефакты в таблицу", { 0, 275, 780, 230 }, 34,
         "MS Sans Serif", 8, { { 525, 125, 260, 115 }, { 250, 95 }, 33, false }, "название=100",
-        artefactPanelDescriptor, true },
+        artefactPanelDescriptor, artefactPanelInput },
     // Outfit. Its table was drawn in "MS Serif" 7, a Windows bitmap face that
     // Debian does not package; the page font at 8 points fits the columns of
     // the outfit table file as well.
@@ -31,21 +31,21 @@ const PageDescriptor pages[] = {
         insertAllRowsHint, standardTable, 130, nullptr, 8, { { 580, 20, 205, 225 }, { 195, 205 }, 129, true },
         "название;вес;цена;ожог;удар;шок;рез;рад;тел;хим;взрв;выст;-ожог;-удар;-элшок;-порез;-радио;-телеп;-химия;"
         "-взрыв;-выстр",
-        outfitPanelDescriptor, false },
+        outfitPanelDescriptor, nullptr },
     // Ammunition.
     { { 0, 5, 155, 240 }, 200, nullptr, 250, 580, standardButtonTabs, insertRowHint, insertAllRowsHint,
         standardTable, 130, "MS Sans Serif", 8, { { 510, 120, 275, 125 }, { 265, 105 }, 129, true },
         "название;вес;цена;дист.;разб.;урон;удар;прон.;брон.;дроб.;упак.;трас.;цвет.;взрв.", ammoPanelDescriptor,
-        false },
+        nullptr },
     // Slot 1.
     { { 0, 0, 100, 245 }, 300, nullptr, 250, 580, standardButtonTabs, insertRowHint, insertAllRowsHint,
         standardTable, 130, "MS Sans Serif", 8, { { 510, 120, 275, 125 }, { 265, 105 }, 129, true },
-        "название;вес;цена;магаз.;разб.;урон;удар..;дист.;скор.;выс/м;глуш.", slot1PanelDescriptor, false },
+        "название;вес;цена;магаз.;разб.;урон;удар..;дист.;скор.;выс/м;глуш.", slot1PanelDescriptor, nullptr },
     // Slot 2.
     { { 0, 0, 115, 245 }, 400, nullptr, 250, 580, standardButtonTabs, insertRowHint, insertAllRowsHint,
         standardTable, 130, "MS Sans Serif", 8, { { 475, 120, 310, 125 }, { 300, 105 }, 129, true },
         "название;вес;цена;магаз.;разбр.;урон;удар..;дист.;скор.;выс/м;глушит;прицел;гранат.",
-        slot2PanelDescriptor, false },
+        slot2PanelDescriptor, nullptr },
 };
 
 } // namespace
