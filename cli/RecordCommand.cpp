@@ -166,6 +166,11 @@ int runSave(const Options& options, const Arguments& arguments)
                       << "; nothing was written\n";
             return 1;
         }
+        if (holdsCommentMark(*text)) {
+            std::cerr << "quillet-cli: " << argument
+                      << ": \";\" and \"//\" start a comment in the game's files; nothing was written\n";
+            return 1;
+        }
         edits[std::stoi(index)] = *text;
     }
 

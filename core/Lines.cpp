@@ -53,6 +53,11 @@ std::size_t commentStart(std::string_view text)
     return std::string_view::npos;
 }
 
+bool holdsCommentMark(std::string_view text)
+{
+    return text.find(';') != std::string_view::npos || text.find("//") != std::string_view::npos;
+}
+
 std::string cleanValue(std::string_view text)
 {
     text = text.substr(0, commentStart(text));

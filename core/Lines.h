@@ -16,6 +16,11 @@ std::vector<std::string> splitLines(std::string_view text);
 // is not inside a pair of double quotes; npos when there is none.
 std::size_t commentStart(std::string_view text);
 
+// True when a written value holding this text would not read back whole: it
+// holds ";" or "//", which start a comment in the game's files (inside double
+// quotes too, as the game's older readers take them).
+bool holdsCommentMark(std::string_view text);
+
 // The text before the comment, then blanks trimmed from both ends, then tabs:
 // how the game's values are cleaned where they are used as values.
 std::string cleanValue(std::string_view text);

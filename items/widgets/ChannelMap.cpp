@@ -1,5 +1,6 @@
 #include "items/widgets/ChannelMap.h"
 
+#include "core/Lines.h"
 #include "items/widgets/ParamPanel.h"
 #include "items/widgets/QtText.h"
 
@@ -31,6 +32,11 @@ void ChannelMap::save()
             // value is not written and stays in its field, marked.
             panel_.markUnstorable(e, unmappable);
             text.emplace();
+        } else if (holdsCommentMark(*text)) {
+            // The game would read the value only up to the mark.
+            panel_.markUnstorable(
+                e, QStringLiteral("«;» и «//» начинают в файлах игры комментарий: значение не сохранено"));
+            text->clear();
         } else if (!text->empty() && whyUnwritable) {
             // The reader would drop it without a sign; the user must see it.
             if (const QString why = whyUnwritable(e); !why.isEmpty()) {

@@ -90,6 +90,12 @@ TEST(RecordCommandTest, SaveTakesTerminalTextAsWindows1251)
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(changedLines(test::sampleGame(), game.path()).empty());
 
+    // A value the game would cut at its comment mark is refused as well.
+    for (const char* cut : { "'1=5;6'", "1=5//6" }) {
+        EXPECT_EQ(runCli(save + cut).status, 1) << cut;
+        EXPECT_TRUE(changedLines(test::sampleGame(), game.path()).empty()) << cut;
+    }
+
     const auto saved = runCli(save + "12=да");
     EXPECT_EQ(saved.status, 0);
     EXPECT_NE(saved.output.find("[27, \"да\"]"), std::string::npos) << saved.output;

@@ -176,6 +176,28 @@ TEST(ItemPage, CharacterOutsideWindows1251IsNotWrittenAndTheFieldIsMarked)
     EXPECT_TRUE(panel.newValue(0).isEmpty());
 }
 
+TEST(ItemPage, ACommentMarkInATypedValueKeepsItUnwrittenAndMarked)
+{
+    const char* const typed[] = { "0.3; 0.4", "5//6", "//" };
+    for (const char* text : typed) {
+        SCOPED_TRACE(text);
+        OpenPage open(Category::Slot2);
+        open.select(open.row("АК-74"));
+        ParamPanel& panel = *open.page.panel();
+        const std::string before = readFile(open.configFile(ak74File)).value();
+        type(panel.newValueField(4), text);
+        type(panel.newValueField(1), "2500");
+
+        QTest::mouseClick(open.page.button(ItemPage::Save), Qt::LeftButton);
+
+        EXPECT_EQ(value(open, ak74File, "wpn_ak74", "cost"), "2500");
+        EXPECT_EQ(changedLines(before, readFile(open.configFile(ak74File)).value()).size(), 1u);
+        EXPECT_EQ(panel.newValue(4), QString::fromUtf8(text));
+        EXPECT_TRUE(panel.isMarkedUnstorable(4));
+        EXPECT_TRUE(panel.newValueField(4)->toolTip().contains(QStringLiteral("комментарий")));
+    }
+}
+
 TEST(ItemPage, ShowSelectsTheFirstItemAndReadsItAgain)
 {
     OpenPage open(Category::Slot2);
