@@ -31,6 +31,10 @@ const Command kCommands[] = {
         "save CATEGORY INDEX E=TEXT ...      write the texts under their edit indexes, then print the record",
         runSave },
     { "table", "table CATEGORY                      print the summary table of every item as CSV", runTable },
+    { "icon", "icon CATEGORY INDEX OUT.png         write the item's icon as its page shows it, as PNG", runIcon },
+    { "fullicon",
+        "fullicon INDEX OUT.png              write the outfit's full figure as its window shows it, as PNG",
+        runFullIcon },
 };
 
 void printHelp()

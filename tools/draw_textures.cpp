@@ -1,23 +1,27 @@
-// Draws the program's two icon textures from a game folder's own files, so
-// that the program ships pictures of our own making:
+// Draws a game folder's two UI textures from its own files, as DXT5 DDS files
+// the way the real game keeps them, so that the sample game carries pictures
+// of our own making:
 //
-//   data/ui_icon_equipment.jpg  every item section with inv_grid_x gets a
-//                               silhouette of its kind and its section name
-//                               in its grid rectangle, in a colour of its own;
-//   data/ui_icons_npc.jpg       every outfit's full_icon_name gets a 128 × 320
-//                               figure with the outfit's name at the place
-//                               ui_icons_npc.xml gives (top = y − 384).
+//   gamedata/textures/ui/ui_icon_equipment.dds
+//       every item section with inv_grid_x gets a silhouette of its kind and
+//       its section name in its grid rectangle, in a colour of its own, on a
+//       transparent ground;
+//   gamedata/textures/ui/ui_icons_npc.dds
+//       every outfit's full_icon_name gets a 128 × 320 figure with the
+//       outfit's name at the place ui_icons_npc.xml gives (top = y − 384).
 //
 // Build and run (not part of the normal build):
 //   cmake --build build --target draw_textures
-//   build/draw_textures samples/zone/ data/
+//   build/draw_textures samples/zone
 // The output depends only on the game files and the fonts, so a rerun on the
 // same machine gives the same files.
 
 #include "core/Paths.h"
 #include "core/Profile.h"
 #include "core/TData.h"
+#include "items/widgets/QtBitmap.h"
 #include "items/widgets/QtText.h"
+#include "tools/DdsWriter.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -39,7 +43,9 @@ namespace
 {
 
 constexpr int kCell = 50;
-constexpr int kTextureSize = 1024;
+constexpr QSize kEquipmentSize(1024, 1024);
+// Not square, as the later games' textures are not.
+constexpr QSize kNpcSize(1024, 640);
 constexpr int kFigureWidth = 128;
 constexpr int kFigureHeight = 320;
 constexpr int kNpcTopOffset = 384;
@@ -214,24 +220,30 @@ void drawShape(QPainter& painter, Shape shape, const QRectF& area, const QColor&
     }
 }
 
-// A tile: dark ground in the item's colour, the silhouette in full colour and
-// the name in white along the bottom.
+// A tile as the game's icons are: the silhouette in full colour on a
+// transparent ground, and the name in a dark shade of the colour along the
+// bottom.
 void drawTile(QPainter& painter, const QRect& rectangle, Shape shape, const QString& name, const QColor& colour)
 {
-    painter.fillRect(rectangle, colour.darker(400));
     painter.setPen(QPen(colour.darker(150), 1));
     painter.setBrush(colour);
     const QRectF shapeArea = QRectF(rectangle).adjusted(2, 2, -2, -14);
     drawShape(painter, shape, shapeArea, colour);
-    painter.setPen(Qt::white);
+    painter.setPen(colour.darker(300));
     painter.drawText(
         QRectF(rectangle).adjusted(1, 0, -1, -1), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWrapAnywhere, name);
 }
 
+QImage transparentImage(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 QImage drawEquipment(const std::vector<Item>& items)
 {
-    QImage image(kTextureSize, kTextureSize, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image = transparentImage(kEquipmentSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font("DejaVu Sans");
@@ -278,8 +290,7 @@ QImage drawNpcFigures(const std::filesystem::path& game)
         wearers[icon] << QString::fromStdString(section);
     }
 
-    QImage image(kTextureSize, kTextureSize, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image = transparentImage(kNpcSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font("DejaVu Sans");
@@ -300,7 +311,9 @@ QImage drawNpcFigures(const std::filesystem::path& game)
 
 bool save(const QImage& image, const std::filesystem::path& file)
 {
-    const bool saved = image.save(QString::fromStdString(file.string()), "JPG", 90);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const bool saved = writeFileAtomic(file.string(), encodeDds(toRgbaImage(image), DdsFormat::Dxt5));
     std::cout << (saved ? "wrote " : "could not write ") << file.string() << '\n';
     return saved;
 }
@@ -312,16 +325,16 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc != 3) {
-        std::cerr << "usage: draw_textures <game folder> <data folder>\n";
+    if (argc != 2) {
+        std::cerr << "usage: draw_textures <game folder>\n";
         return 2;
     }
     const std::filesystem::path game = argv[1];
-    const std::filesystem::path data = argv[2];
+    const std::filesystem::path textures = game / "gamedata" / "textures" / "ui";
     const std::vector<Item> items = itemsWithIcons(game);
     for (const Item& item : items)
         std::cout << item.section << " at " << item.rectangle.x() << ", " << item.rectangle.y() << '\n';
-    const bool equipment = save(drawEquipment(items), data / "ui_icon_equipment.jpg");
-    const bool npc = save(drawNpcFigures(game), data / "ui_icons_npc.jpg");
+    const bool equipment = save(drawEquipment(items), textures / "ui_icon_equipment.dds");
+    const bool npc = save(drawNpcFigures(game), textures / "ui_icons_npc.dds");
     return equipment && npc ? 0 : 1;
 }

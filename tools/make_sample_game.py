@@ -32,7 +32,7 @@ CONFIG = os.path.join(GAME, "gamedata", "config")
 DATA = os.path.join(ROOT, "data")
 
 GRID_CELLS = 20          # 1024 / 50 = 20 whole cells each way
-NPC_TEXTURE = 1024
+NPC_TEXTURE_W, NPC_TEXTURE_H = 1024, 640   # tools/draw_textures draws it so
 NPC_W, NPC_H = 128, 320
 NPC_Y_OFFSET = 384
 
@@ -897,7 +897,10 @@ def readme_lines():
         "must never show up in its place).",
         "",
         "Grid rectangles are `(inv_grid_x, inv_grid_y, width x height)` in 50-pixel cells of",
-        "`data/ui_icon_equipment.jpg`.",
+        "`gamedata/textures/ui/ui_icon_equipment.dds` (1024 x 1024, DXT5). The full outfit",
+        "figures are in `gamedata/textures/ui/ui_icons_npc.dds` (1024 x 640, DXT5). Both are",
+        "drawn by `tools/draw_textures` from the items below, a silhouette of each item on a",
+        "transparent ground: redraw them when the items change.",
         "",
         "## Rifles (slot 2, `gamedata/config/weapons`)",
         "",
@@ -1023,9 +1026,12 @@ def check():
         read_lines(os.path.join(GAME, rel))
     for dirpath, _dirs, names in os.walk(GAME):
         for n in names:
-            if n != "README.md":
+            if n == "README.md":
+                continue
+            need(n == n.lower(), "file name not lower-case: " + n)
+            # The textures are pictures that tools/draw_textures draws.
+            if not n.endswith(".dds"):
                 read_lines(os.path.join(dirpath, n))
-                need(n == n.lower(), "file name not lower-case: " + n)
     for n in TABLES:
         lines = read_lines(os.path.join(DATA, n))
         need(len(lines) == 1, "table file must hold one line: " + n)
@@ -1138,7 +1144,7 @@ def check():
     boxes = [(x, y - NPC_Y_OFFSET) for _i, x, y in npc]
     boxes.append((NPC_WITHOUT[1], NPC_WITHOUT[2] - NPC_Y_OFFSET))
     for i, (x, t) in enumerate(boxes):
-        need(t >= 0 and x >= 0 and x + NPC_W <= NPC_TEXTURE and t + NPC_H <= NPC_TEXTURE,
+        need(t >= 0 and x >= 0 and x + NPC_W <= NPC_TEXTURE_W and t + NPC_H <= NPC_TEXTURE_H,
              "NPC figure outside the texture")
         for x2, t2 in boxes[i + 1:]:
             need(x + NPC_W <= x2 or x2 + NPC_W <= x or t + NPC_H <= t2 or t2 + NPC_H <= t,

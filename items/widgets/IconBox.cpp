@@ -1,6 +1,8 @@
 #include "items/widgets/IconBox.h"
 
+#include "items/IconCut.h"
 #include "items/widgets/IconPicture.h"
+#include "items/widgets/QtText.h"
 
 namespace quillet
 {
@@ -14,7 +16,9 @@ constexpr std::int32_t kArtefactIconPixels = 50;
 
 IconBox::IconBox(CellStore& cells, const IconBoxDescriptor& descriptor, QWidget* page)
     : QGroupBox(QString::fromUtf8("Внешний вид"), page)
+    , descriptor_(descriptor)
     , equipment_(cells, "ui_equip")
+    , gamePath_(cells, "gamepath")
     , picture_(new IconPicture(descriptor.mode, descriptor.background, this))
 {
     setFlat(descriptor.flat);
@@ -36,6 +40,11 @@ void IconBox::showIcon()
 {
     raise();
     show();
+    cutStandardIcon();
+}
+
+void IconBox::cutStandardIcon()
+{
     cutAndShow(equipment_.read(), rectangle_[Left], rectangle_[Top], rectangle_[Width], rectangle_[Height]);
 }
 
@@ -56,8 +65,8 @@ void IconBox::showArtefactIcon()
 
 void IconBox::loadTexture()
 {
+    texture_ = QtBitmap::load({ gamePath_.text(), {} }, kEquipmentTexture);
     equipment_.write(TData(BitmapRef(texture_)));
-    texture_->image = quillet::loadTexture("data\\ui_icon_equipment.jpg");
 }
 
 QImage IconBox::picture() const
@@ -68,13 +77,31 @@ QImage IconBox::picture() const
 void IconBox::cutAndShow(
     const TData& texture, const TData& left, const TData& top, const TData& width, const TData& height)
 {
-    const QImage* image = textureOf(texture);
-    if (!image)
+    QtBitmap* bitmap = textureOf(texture);
+    if (!bitmap)
+        return;
+    if (bitmap->isLoading()) {
+        afterFilling_.run(
+            *bitmap, this, [this] { descriptor_.artefactForm ? showArtefactIcon() : cutStandardIcon(); });
+        return;
+    }
+    showTextureProblem(*bitmap);
+    if (bitmap->image().isEmpty())
         return;
     const auto cut = cutRectangle(left, top, width, height);
     if (!cut)
         return;
-    picture_->setImage(cutTexture(*image, *cut));
+    picture_->setImage(toQImage(cutIcon(bitmap->image(), *cut, kPageBackground)));
+}
+
+void IconBox::showTextureProblem(const QtBitmap& texture)
+{
+    // The hint of the picture tells why it stays empty.
+    QString hint = QString::fromUtf8(descriptor_.hint);
+    if (!texture.problem().empty())
+        hint += QStringLiteral("\n") + toQString(texture.file()) + QStringLiteral(": ")
+            + QString::fromStdString(texture.problem());
+    picture_->setToolTip(hint);
 }
 
 } // namespace quillet

@@ -38,7 +38,8 @@ public:
     void setGridColumn(const TData& cells);
     void setGridRow(const TData& cells);
     void showArtefactIcon();
-    // Loads "data\ui_icon_equipment.jpg" and publishes it as `ui_equip`.
+    // Publishes the equipment texture of the game in `gamepath` as `ui_equip`
+    // and starts decoding it (see QtBitmap).
     void loadTexture();
 
     QImage picture() const;
@@ -47,18 +48,25 @@ signals:
     void clicked();
 
 private:
+    void cutStandardIcon();
+    // A texture still loading is cut from once it is filled, with the
+    // rectangle the box holds then.
     void cutAndShow(
         const TData& texture, const TData& left, const TData& top, const TData& width, const TData& height);
+    void showTextureProblem(const QtBitmap& texture);
 
     // The indexes the panel sends the rectangle values under.
     enum RectangleValue { Width, Height, Left, Top, RectangleValueCount };
 
+    const IconBoxDescriptor& descriptor_;
     NamedCell equipment_;
+    NamedCell gamePath_;
     IconPicture* picture_;
     TData rectangle_[RectangleValueCount];
     std::int32_t artefactLeft_ = 0;
     std::int32_t artefactTop_ = 0;
     std::shared_ptr<QtBitmap> texture_ = std::make_shared<QtBitmap>();
+    AfterFilling afterFilling_;
 };
 
 } // namespace quillet

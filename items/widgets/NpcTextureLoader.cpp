@@ -5,12 +5,13 @@ namespace quillet
 
 NpcTextureLoader::NpcTextureLoader(CellStore& cells)
     : npcTexture_(cells, "ui_npc")
+    , gamePath_(cells, "gamepath")
 {
 }
 
 void NpcTextureLoader::load()
 {
-    texture_->image = loadTexture("data\\ui_icons_npc.jpg");
+    texture_ = QtBitmap::load({ gamePath_.text(), {} }, kNpcTexture);
     npcTexture_.write(TData(BitmapRef(texture_)));
     emit loaded();
 }

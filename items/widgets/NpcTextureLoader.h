@@ -19,8 +19,9 @@ class NpcTextureLoader : public QObject
 public:
     explicit NpcTextureLoader(CellStore& cells);
 
-    // Loads "data\ui_icons_npc.jpg"; a missing or damaged file publishes an
-    // empty bitmap. Then fires loaded().
+    // Publishes the NPC texture of the game in `gamepath` while a worker
+    // thread decodes it (see QtBitmap); a missing or damaged file gives an
+    // empty bitmap. Then fires loaded(), which needs no pixels.
     void load();
 
 signals:
@@ -28,6 +29,7 @@ signals:
 
 private:
     NamedCell npcTexture_;
+    NamedCell gamePath_;
     std::shared_ptr<QtBitmap> texture_ = std::make_shared<QtBitmap>();
 };
 

@@ -1,51 +1,115 @@
 #include "items/widgets/QtBitmap.h"
 
-#include "core/Paths.h"
+#include "items/widgets/QtText.h"
 
-#include <QPainter>
+#include <QCoreApplication>
+#include <QDebug>
 
-#include <algorithm>
-#include <cstdint>
+#include <cstring>
 
 namespace quillet
 {
 
-QImage loadTexture(std::string_view path)
+QtBitmap::QtBitmap(LoadedTexture texture)
+    : texture_(std::move(texture))
 {
-    const auto bytes = readFile(path);
-    if (!bytes)
+}
+
+// A worker still decoding is waited for (by the future) before the bitmap goes.
+QtBitmap::~QtBitmap() = default;
+
+std::shared_ptr<QtBitmap> QtBitmap::load(TextureSources sources, std::string_view name)
+{
+    auto bitmap = std::make_shared<QtBitmap>();
+    std::weak_ptr<QtBitmap> weak = bitmap;
+    bitmap->loading_
+        = std::async(std::launch::async, [sources = std::move(sources), name = std::string(name), weak]() {
+              LoadedTexture texture = loadTexture(sources, name);
+              // The bitmap is only ever touched on its own thread: tell that
+              // thread. It takes the texture once this function has returned it.
+              if (auto* application = QCoreApplication::instance())
+                  QMetaObject::invokeMethod(
+                      application,
+                      [weak] {
+                          if (const auto bitmap = weak.lock())
+                              bitmap->fill();
+                      },
+                      Qt::QueuedConnection);
+              return texture;
+          }).share();
+    return bitmap;
+}
+
+int QtBitmap::width() const
+{
+    return image().width;
+}
+
+int QtBitmap::height() const
+{
+    return image().height;
+}
+
+const RgbaImage& QtBitmap::image() const
+{
+    static const RgbaImage none;
+    return texture_.image ? *texture_.image : none;
+}
+
+void QtBitmap::waitUntilFilled()
+{
+    if (isLoading())
+        fill();
+}
+
+void QtBitmap::fill()
+{
+    if (!isLoading())
+        return;
+    texture_ = loading_.get();
+    loading_ = {};
+    if (!texture_.problem.empty())
+        qWarning().noquote() << toQString(texture_.file) + QStringLiteral(": ")
+                + QString::fromStdString(texture_.problem);
+    emit filled();
+}
+
+void AfterFilling::run(QtBitmap& bitmap, QObject* context, std::function<void()> action)
+{
+    if (waiting_)
+        return;
+    waiting_ = true;
+    QObject::connect(
+        &bitmap, &QtBitmap::filled, context,
+        [this, action = std::move(action)] {
+            waiting_ = false;
+            action();
+        },
+        Qt::SingleShotConnection);
+}
+
+QtBitmap* textureOf(const TData& value)
+{
+    return dynamic_cast<QtBitmap*>(value.bitmap().get());
+}
+
+QImage toQImage(const RgbaImage& image)
+{
+    if (image.isEmpty())
         return {};
-    QImage image;
-    image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()), "JPG");
-    return image;
+    QImage converted(image.width, image.height, QImage::Format_RGBA8888);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(converted.scanLine(y), image.pixel(0, y), std::size_t(image.width) * 4);
+    return converted;
 }
 
-const QImage* textureOf(const TData& value)
+RgbaImage toRgbaImage(const QImage& image)
 {
-    const auto* bitmap = dynamic_cast<const QtBitmap*>(value.bitmap().get());
-    if (!bitmap || bitmap->image.isNull())
-        return nullptr;
-    return &bitmap->image;
-}
-
-QImage cutTexture(const QImage& texture, const TextureCut& cut)
-{
-    QImage picture(cut.width, cut.height, QImage::Format_RGB32);
-    if (picture.isNull())
-        return picture;
-    picture.fill(Qt::black);
-    // Only the part inside the texture is copied; the sums are taken in 64
-    // bits because the cut's values come from the game files unchecked.
-    const auto left = std::max<std::int64_t>(cut.left, 0);
-    const auto top = std::max<std::int64_t>(cut.top, 0);
-    const auto right = std::min<std::int64_t>(std::int64_t { cut.left } + cut.width, texture.width());
-    const auto bottom = std::min<std::int64_t>(std::int64_t { cut.top } + cut.height, texture.height());
-    if (left >= right || top >= bottom)
-        return picture;
-    QPainter painter(&picture);
-    const QRect source(int(left), int(top), int(right - left), int(bottom - top));
-    painter.drawImage(QPoint(int(left - cut.left), int(top - cut.top)), texture, source);
-    return picture;
+    const QImage source = image.convertToFormat(QImage::Format_RGBA8888);
+    RgbaImage converted(source.width(), source.height());
+    for (int y = 0; y < converted.height; ++y)
+        std::memcpy(converted.pixel(0, y), source.constScanLine(y), std::size_t(converted.width) * 4);
+    return converted;
 }
 
 } // namespace quillet

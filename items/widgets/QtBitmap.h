@@ -1,36 +1,78 @@
 #pragma once
 // The bitmap behind the shared textures `ui_equip` and `ui_npc`: a decoded
-// picture that its loader owns and that every reader shares by reference.
+// texture that its loader owns and that every reader shares by reference.
+//
+// A loader publishes the bitmap at once and a worker thread decodes the file,
+// so decoding never holds up the first paint; the bitmap is filled on the
+// thread of the event loop, and whoever found it still loading hears filled().
 
 #include "core/TData.h"
-#include "items/IconGeometry.h"
+#include "textures/TextureFile.h"
 
 #include <QImage>
+#include <QObject>
 
+#include <functional>
+#include <future>
+#include <memory>
 #include <string_view>
 
 namespace quillet
 {
 
-class QtBitmap : public Bitmap
+class QtBitmap : public QObject, public Bitmap
 {
-public:
-    QImage image;
+    Q_OBJECT
 
-    int width() const override { return image.width(); }
-    int height() const override { return image.height(); }
+public:
+    // A bitmap that holds its texture at once (empty by default).
+    explicit QtBitmap(LoadedTexture texture = {});
+    ~QtBitmap() override;
+
+    // Starts reading the texture of that name (see loadTexture) on a worker
+    // thread. Needs the application object, whose thread the bitmap lives on.
+    static std::shared_ptr<QtBitmap> load(TextureSources sources, std::string_view name);
+
+    // Both 0 while loading, and when there is no picture.
+    int width() const override;
+    int height() const override;
+
+    bool isLoading() const { return loading_.valid(); }
+    // Empty while loading, and when the file is missing or gave no picture.
+    const RgbaImage& image() const;
+    // The file read and why it gave no picture; empty while loading.
+    const std::string& file() const { return texture_.file; }
+    const std::string& problem() const { return texture_.problem; }
+
+    // Blocks until the worker has decoded the file, then fills the bitmap.
+    void waitUntilFilled();
+
+signals:
+    void filled();
+
+private:
+    void fill();
+
+    LoadedTexture texture_;
+    std::shared_future<LoadedTexture> loading_;
 };
 
-// The picture of a JPEG file named relative to the current directory; an
-// empty image when the file is missing, empty or cannot be decoded.
-QImage loadTexture(std::string_view path);
+// Runs an action once a bitmap that is still loading is filled; asked again
+// while it waits, it still runs the action only once. Belongs to the context
+// object, whose going cancels the action.
+class AfterFilling
+{
+public:
+    void run(QtBitmap& bitmap, QObject* context, std::function<void()> action);
 
-// The texture of a shared value, or nothing when the value holds no bitmap or
-// an empty one.
-const QImage* textureOf(const TData& value);
+private:
+    bool waiting_ = false;
+};
 
-// The cut out of the texture; where the cut reaches beyond the texture the
-// picture stays black.
-QImage cutTexture(const QImage& texture, const TextureCut& cut);
+// The bitmap of a shared value, or null when the value holds none.
+QtBitmap* textureOf(const TData& value);
+
+QImage toQImage(const RgbaImage& image);
+RgbaImage toRgbaImage(const QImage& image);
 
 } // namespace quillet

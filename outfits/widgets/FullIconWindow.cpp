@@ -2,6 +2,7 @@
 
 #include "app/ApplicationIcon.h"
 #include "core/Profile.h"
+#include "items/IconCut.h"
 #include "items/widgets/IconPicture.h"
 #include "items/widgets/QtBitmap.h"
 #include "outfits/FullIconCut.h"
@@ -45,11 +46,23 @@ void FullIconWindow::showPicture()
     show();
     raise();
     activateWindow();
-    const QImage* texture = textureOf(npcTexture_.read());
+    cutPicture();
+}
+
+void FullIconWindow::cutPicture()
+{
+    QtBitmap* texture = textureOf(npcTexture_.read());
     if (!texture)
         return;
+    if (texture->isLoading()) {
+        // Cut once the texture is there, for the name wanted then.
+        afterFilling_.run(*texture, this, [this] { cutPicture(); });
+        return;
+    }
+    if (texture->image().isEmpty())
+        return;
     if (const auto cut = fullIconCut(iconNpc_.list(), wantedName_))
-        picture_->setImage(cutTexture(*texture, *cut));
+        picture_->setImage(toQImage(cutIcon(texture->image(), *cut, kPageBackground)));
 }
 
 void FullIconWindow::setWantedName(const TData& name)

@@ -4,6 +4,7 @@
 // outfit's inventory icon. It hides as soon as it loses the focus.
 
 #include "core/NamedCells.h"
+#include "items/widgets/QtBitmap.h"
 
 #include <QWidget>
 
@@ -31,6 +32,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void cutPicture();
     std::string settingsFile() const;
     void restorePosition();
 
@@ -40,6 +42,7 @@ private:
     IconPicture* picture_;
     std::string wantedName_;
     bool positionRestored_ = false;
+    AfterFilling afterFilling_;
 };
 
 } // namespace quillet

@@ -3,6 +3,7 @@
 #include "TestTextures.h"
 #include "core/Profile.h"
 #include "items/GameModel.h"
+#include "items/IconCut.h"
 #include "items/widgets/NpcTextureLoader.h"
 #include "support/CurrentFolder.h"
 #include "support/TempFolder.h"
@@ -178,27 +179,47 @@ TEST_F(FullIconWindowTest, TakesItsSizeFromTheSettingsFileWhenItCanBeOne)
     }
 }
 
-TEST(FullIconWindowSampleTest, ShippedTextureHoldsAFigureForEveryTextureLine)
+TEST_F(FullIconWindowTest, AClickWhileTheTextureLoadsShowsThePictureOnceItIsFilled)
 {
-    test::TempFolder folder;
-    std::filesystem::copy(std::filesystem::path(QUILLET_DATA_DIR), folder.path() / "data");
-    test::CurrentFolder current(folder.path());
+    test::TempFolder game;
+    test::saveDds(npcTexture(), game.path() / "gamedata" / "textures" / "ui" / "ui_icons_npc.dds");
+    cells.cell("gamepath") = game.gamePath();
+    NpcTextureLoader loader(cells);
+    loader.load();
+    FullIconWindow window(cells);
+    window.setWantedName("npc_icon_novice_outfit");
+
+    window.showPicture();
+    EXPECT_TRUE(window.picture().isNull());
+    window.setWantedName("npc_icon_bandit_outfit");
+    test::filledTexture(cells.cell("ui_npc"));
+
+    EXPECT_EQ(pixel(window.picture(), 64, 160), QColor(Qt::green)) << "the name wanted when the texture came";
+}
+
+TEST(FullIconWindowSampleTest, SampleGamesTextureHoldsAFigureForEveryTextureLine)
+{
+    test::TempFolder program;
+    test::CurrentFolder current(program.path());
     CellStore cells;
-    cells.cell("ed_path") = folder.gamePath();
+    cells.cell("ed_path") = program.gamePath();
     cells.cell("gamepath") = test::sampleGame().string() + "/";
     GameModel model(cells);
     model.runStart();
     NpcTextureLoader loader(cells);
     loader.load();
+    test::filledTexture(cells.cell("ui_npc"));
     FullIconWindow window(cells);
 
     const StringList& entries = *cells.cell("icon_npc").list();
     ASSERT_EQ(entries.size(), 6u) << "the sample's texture lines, without npc_icon_without_outfit";
+    const QColor page(kPageBackground.red, kPageBackground.green, kPageBackground.blue);
     std::vector<QImage> figures;
     for (const std::string& entry : entries) {
         window.setWantedName(entry.substr(0, entry.find(';')));
         window.showPicture();
-        EXPECT_NE(pixel(window.picture(), 64, 120), QColor(Qt::black)) << entry;
+        EXPECT_NE(pixel(window.picture(), 64, 120), page) << entry << ": the figure";
+        EXPECT_EQ(pixel(window.picture(), 2, 2), page) << entry << ": the ground around it";
         for (const QImage& other : figures)
             EXPECT_NE(window.picture(), other) << entry;
         figures.push_back(window.picture());

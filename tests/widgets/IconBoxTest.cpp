@@ -1,6 +1,7 @@
 #include "items/widgets/IconBox.h"
 
 #include "TestTextures.h"
+#include "items/IconCut.h"
 #include "items/widgets/IconPicture.h"
 #include "support/CurrentFolder.h"
 #include "support/TempFolder.h"
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace quillet
 {
@@ -160,74 +163,163 @@ TEST_F(IconBoxTest, OnlyTheOutfitPictureReportsClicks)
 class ArtefactIconBoxTest : public IconBoxTest
 {
 protected:
-    test::TempFolder folder;
-    test::CurrentFolder current { folder.path() };
+    ArtefactIconBoxTest() { cells.cell("gamepath") = game.gamePath(); }
+
+    std::filesystem::path gameTexture() const
+    {
+        return game.path() / "gamedata" / "textures" / "ui" / "ui_icon_equipment.dds";
+    }
+    QString pictureHint(IconBox& iconBox) const { return iconBox.findChild<IconPicture*>()->toolTip(); }
+
+    test::TempFolder game;
+    test::TempFolder program;
+    test::CurrentFolder current { program.path() };
     IconBox box { cells, iconBoxDescriptor(Category::Artefact), &page };
 };
 
-TEST_F(ArtefactIconBoxTest, LoadsTheEquipmentTextureAndCutsFiftyPixelCells)
+TEST_F(ArtefactIconBoxTest, LoadsTheGamesDdsAndCutsFiftyPixelCells)
 {
-    test::saveJpeg(gridTexture(4, kCells), folder.path() / "data" / "ui_icon_equipment.jpg");
+    test::saveDds(gridTexture(4, kCells), gameTexture());
     box.loadTexture();
 
     ASSERT_EQ(cells.cell("ui_equip").tag(), Tag::Bitmap);
-    EXPECT_EQ(cells.cell("ui_equip").bitmap()->width(), 200);
+    EXPECT_EQ(test::filledTexture(cells.cell("ui_equip"))->width(), 200);
     box.setGridColumn("3");
     box.setGridRow("1");
     box.showArtefactIcon();
 
     ASSERT_EQ(box.picture().size(), QSize(50, 50));
-    EXPECT_TRUE(test::near(pixel(box.picture(), 25, 25), Qt::darkGreen));
+    EXPECT_EQ(pixel(box.picture(), 25, 25), QColor(Qt::darkGreen));
 
     // Half a cell is 25 pixels: the cut starts in the middle of the cells.
     box.setGridColumn("0.5");
     box.setGridRow("0");
     box.showArtefactIcon();
-    EXPECT_TRUE(test::near(pixel(box.picture(), 10, 25), Qt::red));
-    EXPECT_TRUE(test::near(pixel(box.picture(), 40, 25), Qt::green));
+    EXPECT_EQ(pixel(box.picture(), 24, 25), QColor(Qt::red));
+    EXPECT_EQ(pixel(box.picture(), 25, 25), QColor(Qt::green));
 }
 
-TEST_F(ArtefactIconBoxTest, UnusableTextureFileLeavesEveryPictureEmpty)
+TEST_F(ArtefactIconBoxTest, TakesTheProgramsJpegWhenTheGameHasNoDds)
 {
-    const std::pair<const char*, const char*> files[] = {
-        { "missing", nullptr },
-        { "empty", "" },
-        { "damaged", "\xFF\xD8\xFF\xE0 not a picture" },
+    test::saveJpeg(gridTexture(4, kCells), program.path() / "data" / "ui_icon_equipment.jpg");
+    box.loadTexture();
+    test::filledTexture(cells.cell("ui_equip"));
+
+    box.setGridColumn("3");
+    box.setGridRow("1");
+    box.showArtefactIcon();
+
+    EXPECT_TRUE(test::near(pixel(box.picture(), 25, 25), Qt::darkGreen));
+}
+
+TEST_F(ArtefactIconBoxTest, IconsAskedForWhileTheTextureLoadsAreCutOnceItIsFilled)
+{
+    test::saveDds(gridTexture(4, kCells), gameTexture());
+    IconBox rifles(cells, iconBoxDescriptor(Category::Slot2), &page);
+    box.loadTexture();
+    ASSERT_TRUE(textureOf(cells.cell("ui_equip"))->isLoading());
+
+    box.setGridColumn("0");
+    box.setGridRow("0");
+    box.showArtefactIcon();
+    setRectangle(rifles, 0, 50, 100, 50);
+    rifles.showIcon();
+    EXPECT_TRUE(box.picture().isNull()) << "nothing to cut from yet";
+    // The user picks another artefact before the texture is there: that one shows.
+    box.setGridColumn("2");
+    box.showArtefactIcon();
+
+    test::filledTexture(cells.cell("ui_equip"));
+
+    EXPECT_EQ(pixel(box.picture(), 25, 25), QColor(Qt::blue));
+    EXPECT_EQ(pixel(rifles.picture(), 25, 25), QColor(Qt::cyan));
+    EXPECT_EQ(pixel(rifles.picture(), 75, 25), QColor(Qt::magenta));
+}
+
+TEST_F(ArtefactIconBoxTest, TransparentPixelsShowThePageBackground)
+{
+    // A red cell, then a transparent one whose right half is half-covered blue.
+    QImage texture(100, 50, QImage::Format_ARGB32);
+    texture.fill(Qt::transparent);
+    QPainter painter(&texture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(0, 0, 50, 50, Qt::red);
+    painter.fillRect(75, 0, 25, 50, QColor(0, 0, 255, 128));
+    painter.end();
+    test::saveDds(texture, gameTexture(), DdsFormat::Dxt5);
+    box.loadTexture();
+    test::filledTexture(cells.cell("ui_equip"));
+
+    box.setGridColumn("1");
+    box.setGridRow("0");
+    box.showArtefactIcon();
+
+    const QColor page(kPageBackground.red, kPageBackground.green, kPageBackground.blue);
+    EXPECT_EQ(pixel(box.picture(), 10, 25), page) << "not black, not the picture's white";
+    EXPECT_TRUE(test::near(pixel(box.picture(), 40, 25), QColor(120, 120, 247), 3));
+}
+
+TEST_F(ArtefactIconBoxTest, UnusableTextureFileLeavesEveryPictureEmptyAndTheHintSaysWhy)
+{
+    const std::string dds = encodeDds(toRgbaImage(gridTexture(4, kCells)), DdsFormat::Dxt5);
+    struct Case {
+        const char* what;
+        const char* jpeg; // nullptr: no file
+        std::optional<std::string> dds;
+        const char* hint; // a part of the picture's hint
     };
-    for (const auto& [what, bytes] : files) {
-        const auto texture = folder.path() / "data" / "ui_icon_equipment.jpg";
-        std::filesystem::remove(texture);
-        if (bytes)
-            test::writeBytes(texture, bytes);
+    const Case cases[] = {
+        { "no file", nullptr, std::nullopt, "иконка артефакта" },
+        { "empty JPEG", "", std::nullopt, "JPEG" },
+        { "damaged JPEG", "\xFF\xD8\xFF\xE0 not a picture", std::nullopt, "JPEG" },
+        { "truncated DDS", nullptr, dds.substr(0, dds.size() / 2), "обрезан" },
+        { "no DDS at all", nullptr, "\xFF\xD8\xFF\xE0" + dds.substr(4), "не файл DDS" },
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(program.path() / "data" / "ui_icon_equipment.jpg");
+        std::filesystem::remove(gameTexture());
+        if (c.jpeg)
+            test::writeBytes(program.path() / "data" / "ui_icon_equipment.jpg", c.jpeg);
+        if (c.dds)
+            test::writeBytes(gameTexture(), *c.dds);
         CellStore store;
+        store.cell("gamepath") = game.gamePath();
         IconBox artefacts(store, iconBoxDescriptor(Category::Artefact), &page);
         IconBox rifles(store, iconBoxDescriptor(Category::Slot2), &page);
 
         artefacts.loadTexture();
+        test::filledTexture(store.cell("ui_equip"));
         artefacts.showArtefactIcon();
         setRectangle(rifles, 0, 0, 50, 50);
         rifles.showIcon();
 
-        EXPECT_EQ(store.cell("ui_equip").tag(), Tag::Bitmap) << what;
-        EXPECT_TRUE(artefacts.picture().isNull()) << what;
-        EXPECT_TRUE(rifles.picture().isNull()) << what;
+        EXPECT_EQ(store.cell("ui_equip").tag(), Tag::Bitmap) << c.what;
+        EXPECT_TRUE(artefacts.picture().isNull()) << c.what;
+        EXPECT_TRUE(rifles.picture().isNull()) << c.what;
+        EXPECT_TRUE(pictureHint(artefacts).contains(QString::fromUtf8(c.hint))) << c.what;
+        EXPECT_TRUE(pictureHint(rifles).startsWith(QString::fromUtf8("иконка защиты"))) << c.what;
+        if (c.jpeg || c.dds) {
+            EXPECT_TRUE(pictureHint(rifles).contains(QString::fromUtf8(c.hint))) << c.what;
+        }
     }
 }
 
-TEST_F(ArtefactIconBoxTest, ShippedTextureShowsEachSampleArtefactApart)
+TEST_F(ArtefactIconBoxTest, SampleGamesTextureShowsEachArtefactApart)
 {
-    std::filesystem::create_directories(folder.path() / "data");
-    std::filesystem::copy_file(std::filesystem::path(QUILLET_DATA_DIR) / "ui_icon_equipment.jpg",
-        folder.path() / "data" / "ui_icon_equipment.jpg");
+    cells.cell("gamepath") = test::sampleGame().string() + "/";
     box.loadTexture();
+    test::filledTexture(cells.cell("ui_equip"));
 
-    // The six artefacts of the sample game lie side by side in row 12.
+    // The six artefacts of the sample game lie side by side in row 12; each is
+    // a stone of its own colour on a transparent ground.
+    const QColor page(kPageBackground.red, kPageBackground.green, kPageBackground.blue);
     std::vector<QImage> icons;
     for (int column = 0; column < 6; ++column) {
         box.setGridColumn(column);
         box.setGridRow(12);
         box.showArtefactIcon();
-        EXPECT_NE(pixel(box.picture(), 25, 20), QColor(Qt::black)) << column;
+        EXPECT_NE(pixel(box.picture(), 25, 20), page) << column;
+        EXPECT_EQ(pixel(box.picture(), 0, 0), page) << column;
         for (const QImage& other : icons)
             EXPECT_NE(box.picture(), other) << column;
         icons.push_back(box.picture());

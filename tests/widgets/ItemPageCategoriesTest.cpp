@@ -129,7 +129,7 @@ TEST(ArtefactPage, RoutesTheGridToTheIconBoxAndDropsTheDescription)
 {
     OpenPage open(Category::Artefact);
     open.select(open.row("«Медуза»"));
-    // af_medusa lies at cell (0, 12) of the equipment texture, loaded from its JPEG file.
+    // af_medusa lies at cell (0, 12) of the equipment texture, loaded from the game's DDS file.
     const QImage icon = open.page.iconBox()->picture();
     ASSERT_EQ(icon.size(), QSize(50, 50));
     const QColor expected = cellColour(0, 12);

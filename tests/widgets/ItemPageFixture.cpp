@@ -1,7 +1,7 @@
 #include "ItemPageFixture.h"
 
+#include "TestTextures.h"
 #include "app/PageDescriptors.h"
-#include "items/widgets/QtBitmap.h"
 
 #include <QListWidget>
 #include <QPainter>
@@ -32,7 +32,9 @@ GameFolders::GameFolders(const fs::path& gameSource)
     game.copyFrom(gameSource);
     fs::create_directories(program.path() / "data");
     fs::copy(QUILLET_DATA_DIR, program.path() / "data", fs::copy_options::recursive);
-    gridTexture().save(QString::fromStdString(program.file("data/ui_icon_equipment.jpg")), "JPG", 100);
+    // The game's own texture, exact, in place of the sample's drawing.
+    saveDds(
+        gridTexture(), game.path() / "gamedata" / "textures" / "ui" / "ui_icon_equipment.dds", DdsFormat::Bgr24);
     fs::current_path(program.path());
 }
 
@@ -52,16 +54,16 @@ OpenPage::OpenPage(Category category, const fs::path& game)
     model.runStart();
     if (category != Category::Artefact) {
         // The artefact page publishes the equipment texture at start; here the
-        // other pages get an exact one.
-        auto texture = std::make_shared<QtBitmap>();
-        texture->image = gridTexture();
-        cells.cell("ui_equip") = TData(BitmapRef(texture));
+        // other pages get the same one.
+        cells.cell("ui_equip") = bitmapValue(gridTexture());
     }
     QObject::connect(&page, &ItemPage::readItem, [this](const TData& index) { reader.readItem(index); });
     QObject::connect(&page, &ItemPage::pendingEdit, [this](const TData& edit) { reader.queueEdit(edit); });
     reader.onValue = [this](const TData& value) { page.receiveRecordValue(value); };
     page.setImmunitySectionSource([this] { return reader.immunitySection(); });
     page.load();
+    // The artefact page's worker has decoded the texture before the user can pick an item.
+    filledTexture(cells.cell("ui_equip"));
 }
 
 int OpenPage::row(const char* name) const

@@ -25,7 +25,7 @@ struct GameFolders {
     explicit GameFolders(const std::filesystem::path& game);
     ~GameFolders();
     TempFolder game;
-    TempFolder program; // holds data\ with the table files and the equipment texture
+    TempFolder program; // holds data\ with the table files
     std::filesystem::path previousFolder;
 };
 

@@ -2,7 +2,9 @@
 
 #include "app/MainWindow.h"
 #include "core/Profile.h"
+#include "items/IconCut.h"
 #include "items/widgets/DescriptionBox.h"
+#include "items/widgets/IconBox.h"
 #include "items/widgets/ItemPage.h"
 #include "items/widgets/ParamPanel.h"
 #include "support/TempFolder.h"
@@ -132,6 +134,25 @@ TEST_F(MainWindowEndToEndTest, TabKeyAndTypedTextStayOnThePageInFront)
     for (int index : { 0, 1, 3, 4 })
         for (int e = 0; e < window.page(index)->panel()->editCount(); ++e)
             EXPECT_TRUE(window.page(index)->panel()->newValue(e).isEmpty()) << index << ' ' << e;
+}
+
+TEST_F(MainWindowEndToEndTest, FirstIconAppearsOnceTheWorkerHasDecodedTheGamesTexture)
+{
+    // The window is up before the textures are decoded; the event loop then
+    // brings the first artefact's icon, cut from the sample game's own DDS.
+    ItemPage* artefacts = window.page(0);
+    QtBitmap* equipment = textureOf(window.cells().cell("ui_equip"));
+    ASSERT_NE(equipment, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !equipment->isLoading(); }, 10000));
+    EXPECT_EQ(equipment->width(), 1024);
+    ASSERT_EQ(artefacts->iconBox()->picture().size(), QSize(50, 50));
+    const QImage icon = artefacts->iconBox()->picture();
+    EXPECT_NE(icon.pixelColor(25, 20), QColor(kPageBackground.red, kPageBackground.green, kPageBackground.blue));
+
+    QtBitmap* figures = textureOf(window.cells().cell("ui_npc"));
+    ASSERT_NE(figures, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !figures->isLoading(); }, 10000));
+    EXPECT_EQ(figures->height(), 640) << "not square";
 }
 
 } // namespace

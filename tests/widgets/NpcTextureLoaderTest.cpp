@@ -13,35 +13,45 @@ namespace quillet
 namespace
 {
 
-TEST(NpcTextureLoaderTest, PublishesTheTextureThenReportsLoaded)
+class NpcTextureLoaderTest : public ::testing::Test
 {
-    test::TempFolder folder;
-    test::CurrentFolder current(folder.path());
-    test::saveJpeg(test::gridTexture(2, { Qt::red, Qt::blue }, 128), folder.path() / "data" / "ui_icons_npc.jpg");
+protected:
+    NpcTextureLoaderTest() { cells.cell("gamepath") = game.gamePath(); }
+
+    test::TempFolder game;
+    test::TempFolder program;
+    test::CurrentFolder current { program.path() };
     CellStore cells;
+};
+
+TEST_F(NpcTextureLoaderTest, PublishesTheTextureAndReportsLoadedWhileItIsDecoded)
+{
+    // Not square, as the later games' textures are not.
+    test::saveDds(test::gridTexture(2, { Qt::red, Qt::blue, Qt::green, Qt::yellow }, 128),
+        game.path() / "gamedata" / "textures" / "ui" / "ui_icons_npc.dds", DdsFormat::Dxt1);
     NpcTextureLoader loader(cells);
-    int widthWhenLoaded = -1;
-    QObject::connect(&loader, &NpcTextureLoader::loaded,
-        [&] { widthWhenLoaded = cells.cell("ui_npc").bitmap() ? cells.cell("ui_npc").bitmap()->width() : 0; });
+    bool publishedWhenLoaded = false;
+    QObject::connect(
+        &loader, &NpcTextureLoader::loaded, [&] { publishedWhenLoaded = textureOf(cells.cell("ui_npc")); });
 
     loader.load();
 
-    EXPECT_EQ(widthWhenLoaded, 256);
-    EXPECT_EQ(cells.cell("ui_npc").bitmap()->height(), 128);
+    EXPECT_TRUE(publishedWhenLoaded);
+    const QtBitmap* texture = test::filledTexture(cells.cell("ui_npc"));
+    EXPECT_EQ(texture->width(), 256);
+    EXPECT_EQ(texture->height(), 256);
+    EXPECT_TRUE(texture->problem().empty());
 }
 
-TEST(NpcTextureLoaderTest, UnusableFilePublishesAnEmptyBitmap)
+TEST_F(NpcTextureLoaderTest, UnusableFilePublishesAnEmptyBitmap)
 {
     const std::pair<const char*, const char*> files[] = {
         { "missing", nullptr },
         { "damaged", "\xFF\xD8 cut short" },
     };
     for (const auto& [what, bytes] : files) {
-        test::TempFolder folder;
-        test::CurrentFolder current(folder.path());
         if (bytes)
-            test::writeBytes(folder.path() / "data" / "ui_icons_npc.jpg", bytes);
-        CellStore cells;
+            test::writeBytes(program.path() / "data" / "ui_icons_npc.jpg", bytes);
         NpcTextureLoader loader(cells);
         QSignalSpy loaded(&loader, &NpcTextureLoader::loaded);
 
@@ -49,7 +59,7 @@ TEST(NpcTextureLoaderTest, UnusableFilePublishesAnEmptyBitmap)
 
         EXPECT_EQ(loaded.count(), 1) << what;
         ASSERT_EQ(cells.cell("ui_npc").tag(), Tag::Bitmap) << what;
-        EXPECT_EQ(cells.cell("ui_npc").bitmap()->width(), 0) << what;
+        EXPECT_EQ(test::filledTexture(cells.cell("ui_npc"))->width(), 0) << what;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/TData.h"
 #include "items/widgets/QtBitmap.h"
+#include "support/TempFolder.h"
+#include "tools/DdsWriter.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,11 +30,26 @@ inline QImage gridTexture(int columns, const std::vector<QColor>& cells, int cel
     return image;
 }
 
+// A texture that is there at once, as after its worker has decoded it.
 inline TData bitmapValue(const QImage& image)
 {
-    auto bitmap = std::make_shared<QtBitmap>();
-    bitmap->image = image;
-    return TData(BitmapRef(bitmap));
+    LoadedTexture texture;
+    texture.image = std::make_shared<const RgbaImage>(toRgbaImage(image));
+    return TData(BitmapRef(std::make_shared<QtBitmap>(std::move(texture))));
+}
+
+// The bitmap of a shared value, filled: what a page holds once its worker is done.
+inline QtBitmap* filledTexture(const TData& value)
+{
+    QtBitmap* bitmap = textureOf(value);
+    if (bitmap)
+        bitmap->waitUntilFilled();
+    return bitmap;
+}
+
+inline void saveDds(const QImage& image, const std::filesystem::path& file, DdsFormat format = DdsFormat::Bgra32)
+{
+    writeBytes(file, encodeDds(toRgbaImage(image), format));
 }
 
 inline void saveJpeg(const QImage& image, const std::filesystem::path& file)
