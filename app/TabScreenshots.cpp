@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "items/Categories.h"
 #include "items/widgets/ItemPage.h"
+#include "items/widgets/QtBitmap.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -15,6 +16,10 @@ namespace quillet
 QStringList saveTabScreenshots(MainWindow& window, const QString& folder)
 {
     QDir().mkpath(folder);
+    // The icons as the user sees them, once their textures are decoded.
+    for (const char* texture : { "ui_equip", "ui_npc" })
+        if (QtBitmap* bitmap = textureOf(window.cells().cell(texture)))
+            bitmap->waitUntilFilled();
     QStringList written;
     for (Category category : kAllCategories) {
         const int index = static_cast<int>(category);
