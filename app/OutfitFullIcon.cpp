@@ -1,5 +1,6 @@
 #include "app/OutfitFullIcon.h"
 
+#include "app/ApplicationIcon.h"
 #include "items/widgets/IconBox.h"
 #include "items/widgets/ItemPage.h"
 #include "items/widgets/ParamPanel.h"
@@ -21,8 +22,11 @@ OutfitFullIcon::~OutfitFullIcon() = default;
 
 FullIconWindow& OutfitFullIcon::built()
 {
-    if (!window_)
+    if (!window_) {
         window_ = std::make_unique<FullIconWindow>(cells_);
+        // The program's icon, as on the main window.
+        window_->setWindowIcon(applicationIcon());
+    }
     return *window_;
 }
 

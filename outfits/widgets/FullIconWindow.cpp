@@ -1,6 +1,5 @@
 #include "outfits/widgets/FullIconWindow.h"
 
-#include "app/ApplicationIcon.h"
 #include "core/Profile.h"
 #include "items/IconCut.h"
 #include "items/widgets/IconPicture.h"
@@ -30,7 +29,6 @@ FullIconWindow::FullIconWindow(CellStore& cells)
     , picture_(new IconPicture(IconDisplayMode::Centre, Qt::white, this))
 {
     setWindowTitle("full_icon");
-    setWindowIcon(applicationIcon());
     // A window left open must not keep the program running after the main
     // window closes.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -67,7 +67,6 @@ TEST_F(FullIconWindowTest, StartsHiddenWithItsCaptionAndSize)
     EXPECT_EQ(window.size(), QSize(130, 322));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(window.windowIcon().isNull()) << "the program's icon, as on the main window";
 }
 
 TEST_F(FullIconWindowTest, ShowsThePictureOfTheWantedName)

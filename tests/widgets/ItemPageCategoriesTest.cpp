@@ -157,6 +157,7 @@ TEST(OutfitPage, FullIconWindowComesWithTheFirstOutfitAndOpensOnAClick)
     open.select(open.row("Экзоскелет"));
     ASSERT_NE(open.fullIcon->window(), nullptr);
     EXPECT_FALSE(open.fullIcon->window()->isVisible());
+    EXPECT_FALSE(open.fullIcon->window()->windowIcon().isNull()) << "the program's icon, as on the main window";
     emit open.page.iconBox()->clicked();
     EXPECT_TRUE(open.fullIcon->window()->isVisible());
     open.fullIcon->window()->hide();
