@@ -4,6 +4,7 @@
 #include "app/GamePathBox.h"
 #include "app/OutfitFullIcon.h"
 #include "app/PageDescriptors.h"
+#include "core/FileCache.h"
 #include "core/Profile.h"
 #include "items/widgets/ItemPage.h"
 
@@ -89,6 +90,8 @@ void MainWindow::start()
 void MainWindow::runStartSequence()
 {
     startupCheck_.check();
+    // The lists, names and first records come from one version of each file.
+    const ReadBatch batch;
     gamePathBox_->showGamePath();
     model_.artefactListBuilder.build();
     npcTextureLoader_.load();

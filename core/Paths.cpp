@@ -1,10 +1,14 @@
 #include "core/Paths.h"
 
 #include "core/AsciiCase.h"
+#include "core/FileCache.h"
+#include "core/FileStamp.h"
 
 #include <cerrno>
 #include <fstream>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #ifdef _WIN32
@@ -44,18 +48,50 @@ std::vector<std::string> splitComponents(std::string_view path)
     return parts;
 }
 
+// A folder's entries by their case-folded names, kept until the folder's own
+// stamps change (a racily clean listing is read again, as files are).
+struct Listing {
+    FileStamp stamp;
+    bool racy = true;
+    std::unordered_map<std::string, std::string> byFoldedName;
+};
+
+struct Listings {
+    std::mutex mutex;
+    std::unordered_map<std::string, Listing> byFolder;
+};
+
+Listings& listings()
+{
+    static Listings instance;
+    return instance;
+}
+
 // The entry of the folder whose name matches without regard to case, or the
 // name itself when none does (a file about to be created keeps its spelling).
 std::string findEntry(const fs::path& folder, const std::string& name)
 {
-    std::error_code error;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string candidate = it->path().filename().string();
-        if (equalsIgnoreAsciiCase(candidate, name))
-            return candidate;
+    const fs::path listed = folder.empty() ? fs::path(".") : folder;
+    const auto stamp = stampOf(listed);
+    if (!stamp || !stamp->folder)
+        return name;
+    Listings& state = listings();
+    const std::lock_guard lock(state.mutex);
+    const auto [found, added] = state.byFolder.try_emplace(listed.string());
+    Listing& listing = found->second;
+    if (added || listing.racy || !(listing.stamp == *stamp)) {
+        listing.byFoldedName.clear();
+        std::error_code error;
+        for (fs::directory_iterator it(listed, error), end; !error && it != end; it.increment(error)) {
+            const std::string entry = it->path().filename().string();
+            // The first entry in listing order wins, as a walk of the folder finds it.
+            listing.byFoldedName.try_emplace(foldAsciiCase(entry), entry);
+        }
+        listing.stamp = *stamp;
+        listing.racy = racilyClean(*stamp, wallClockNs());
     }
-    return name;
+    const auto entry = listing.byFoldedName.find(foldAsciiCase(name));
+    return entry == listing.byFoldedName.end() ? name : entry->second;
 }
 
 } // namespace
@@ -72,16 +108,28 @@ fs::path nativePath(std::string_view path)
     return fs::path(wide);
 }
 
+fs::path literalPath(std::string_view path)
+{
+    return nativePath(path);
+}
+
 #else
+
+fs::path literalPath(std::string_view path)
+{
+    const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
+    fs::path direct = absolute ? fs::path("/") : fs::path();
+    for (const auto& part : splitComponents(path))
+        direct /= part;
+    return direct;
+}
 
 fs::path nativePath(std::string_view path)
 {
     const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
     const std::vector<std::string> parts = splitComponents(path);
 
-    fs::path direct = absolute ? fs::path("/") : fs::path();
-    for (const auto& part : parts)
-        direct /= part;
+    fs::path direct = literalPath(path);
     std::error_code error;
     if (parts.empty() || fs::exists(direct, error))
         return direct;
@@ -98,6 +146,13 @@ fs::path nativePath(std::string_view path)
 }
 
 #endif
+
+void clearFolderListings()
+{
+    Listings& state = listings();
+    const std::lock_guard lock(state.mutex);
+    state.byFolder.clear();
+}
 
 bool isFile(std::string_view path)
 {
@@ -152,6 +207,7 @@ bool writeFileAtomic(std::string_view path, std::string_view bytes)
         DeleteFileW(temporary.c_str());
         return false;
     }
+    fileCache::noteWritten(path, std::string(bytes));
     return true;
 }
 
@@ -216,6 +272,8 @@ bool writeFileAtomic(std::string_view path, std::string_view bytes)
     ok = ok && ::rename(pattern.c_str(), target.c_str()) == 0;
     if (!ok)
         ::unlink(pattern.c_str());
+    else
+        fileCache::noteWritten(path, std::string(bytes));
     return ok;
 }
 

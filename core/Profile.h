@@ -1,6 +1,8 @@
 #pragma once
 // Access to INI-style files: the game's LTX files and the settings file. Every
-// call names the file and reads or writes it anew; nothing is cached.
+// call names the file; its sections and keys come from the file cache's index
+// of the file's current version (core/FileCache.h), so a read always sees the
+// file as it is now.
 //
 // Reading follows the platform's profile functions: section and key names
 // match without regard to ASCII letter case, the first section of a name is the

@@ -1,6 +1,7 @@
 #include "items/GameModel.h"
 
 #include "artefacts/ArtefactList.h"
+#include "core/FileCache.h"
 #include "items/NameResolverTable.h"
 #include "outfits/OutfitList.h"
 
@@ -27,6 +28,8 @@ GameModel::GameModel(CellStore& cells)
 
 void GameModel::runStart()
 {
+    // Each file is read and checked once for the whole start.
+    const ReadBatch batch;
     artefactListBuilder.build();
     outfitListBuilder.build();
     ammoListBuilder.build();

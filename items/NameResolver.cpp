@@ -39,7 +39,7 @@ StringList NameResolver::ids(const std::optional<NamedCell>& idsCell, const char
 void NameResolver::resolve()
 {
     loader_.load();
-    const StringLookup table(loader_.lines());
+    const StringLookup& table = loader_.table();
     const StringList& sections = sections_.list();
 
     const StringList nameIds = ids(nameIds_, "inv_name");

@@ -1,5 +1,7 @@
 #include "items/RecordReader.h"
 
+#include "core/FileCache.h"
+
 #include <algorithm>
 
 namespace quillet
@@ -18,6 +20,9 @@ RecordReader::RecordReader(CellStore& cells, Category category)
 
 void RecordReader::readItem(const TData& index)
 {
+    // One check of the item's file for all its keys; a write within the
+    // record updates the cache, so the keys read after it see it.
+    const ReadBatch batch;
     if (const auto item = validIndex(index)) {
         section_.write(sections_.list()[*item]);
         rows_.runMainPass(*item);

@@ -1,5 +1,7 @@
 #include "items/StringLookup.h"
 
+#include <algorithm>
+
 namespace quillet
 {
 
@@ -22,12 +24,36 @@ std::string joinLines(const StringList& lines)
     return text;
 }
 
+// The text as its lines joined with CR LF: any CR, LF or CR LF becomes one
+// CR LF, and a last line without a line end gets one.
+std::string withCrLf(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 16 + 2);
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t stop = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
+        text.append(bytes, pos, stop - pos);
+        text += kLineBreak;
+        pos = stop + (bytes.substr(stop, 2) == kLineBreak ? 2 : 1);
+    }
+    return text;
+}
+
 } // namespace
 
 StringLookup::StringLookup(const StringList& lines)
 {
-    const std::string text = joinLines(lines);
-    const std::string_view all = text;
+    readEntries(joinLines(lines));
+}
+
+StringLookup::StringLookup(std::string_view bytes)
+{
+    readEntries(withCrLf(bytes));
+}
+
+void StringLookup::readEntries(std::string_view all)
+{
     auto marker = all.find(kIdMarker);
     while (marker != std::string_view::npos) {
         const auto idStart = marker + kIdMarker.size();

@@ -23,11 +23,16 @@ class StringLookup
 public:
     // Reads every entry once, so that each lookup costs no scan of the lines.
     explicit StringLookup(const StringList& lines);
+    // The same from a file's bytes, which are split into lines first.
+    explicit StringLookup(std::string_view bytes);
 
     // The text of the id, or nothing when no complete entry has that id.
     std::optional<std::string> find(std::string_view id) const;
 
 private:
+    // The lines joined with CR LF, each line followed by one.
+    void readEntries(std::string_view text);
+
     std::unordered_map<std::string, std::string> texts_;
 };
 

@@ -1,8 +1,5 @@
 #include "items/StringTableLoader.h"
 
-#include "core/Lines.h"
-#include "core/Paths.h"
-
 #include <utility>
 
 namespace quillet
@@ -16,8 +13,14 @@ StringTableLoader::StringTableLoader(CellStore& cells, std::string relativePath)
 
 void StringTableLoader::load()
 {
-    if (const auto bytes = readFile(gamePath_.text() + relativePath_))
-        lines_ = splitLines(*bytes);
+    if (auto version = fileCache::get(gamePath_.text() + relativePath_))
+        version_ = std::move(version);
+}
+
+const StringLookup& StringTableLoader::table() const
+{
+    static const StringLookup empty { std::string_view() };
+    return version_ ? version_->as<StringLookup>() : empty;
 }
 
 } // namespace quillet

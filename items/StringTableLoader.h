@@ -1,8 +1,11 @@
 #pragma once
-// Loads one XML file under the game folder as a list of lines, for the plain
-// text search of the string lookup; the lines are released after use.
+// Loads one XML file under the game folder for the string lookup. The file's
+// version comes from the file cache, so its table of ids is built once per
+// version of the file; the loader lets go of it after use.
 
+#include "core/FileCache.h"
 #include "core/NamedCells.h"
+#include "items/StringLookup.h"
 
 #include <string>
 
@@ -14,15 +17,19 @@ class StringTableLoader
 public:
     StringTableLoader(CellStore& cells, std::string relativePath);
 
-    // Replaces the lines by those of the file; a missing file keeps them.
+    // Takes the file's current version; a missing file keeps the one before.
     void load();
-    void release() { lines_.clear(); }
-    const StringList& lines() const { return lines_; }
+    void release() { version_.reset(); }
+
+    // The ids of the loaded version; empty when nothing is loaded.
+    const StringLookup& table() const;
+    // The loaded version, or nothing.
+    const FileVersion* version() const { return version_.get(); }
 
 private:
     NamedCell gamePath_;
     std::string relativePath_;
-    StringList lines_;
+    FileVersionRef version_;
 };
 
 } // namespace quillet

@@ -1,5 +1,7 @@
 #include "outfits/NpcIconCoordinates.h"
 
+#include "core/Lines.h"
+#include "items/SubstringTest.h"
 #include "items/TextReplace.h"
 
 #include <algorithm>
@@ -26,6 +28,14 @@ StringList textureCoordinates(std::string_view line)
         start = packed.find(kStart, end + kEnd.size());
     }
     return entries;
+}
+
+NpcIconList::NpcIconList(std::string_view bytes)
+{
+    for (const auto& line : splitLines(bytes))
+        if (SubstringTest::contains(line, "<texture id=\"") && !SubstringTest::contains(line, "without"))
+            for (auto& entry : textureCoordinates(line))
+                entries_.push_back(std::move(entry));
 }
 
 } // namespace quillet

@@ -15,4 +15,17 @@ namespace quillet
 // `<texture id="npc_icon_x" x="0" y="384" width=...` gives "npc_icon_x;0;384".
 StringList textureCoordinates(std::string_view line);
 
+// The entries of every texture line of a whole ui_icons_npc.xml, in file
+// order: lines that hold `<texture id="` and not "without" (the "no outfit"
+// picture belongs to no outfit). Built once per version of the file.
+class NpcIconList
+{
+public:
+    explicit NpcIconList(std::string_view bytes);
+    const StringList& entries() const { return entries_; }
+
+private:
+    StringList entries_;
+};
+
 } // namespace quillet

@@ -11,19 +11,15 @@ OutfitNameResolver::OutfitNameResolver(CellStore& cells)
     , iconFile_(cells, "gamedata\\config\\ui\\ui_icons_npc.xml")
     , iconCell_(cells, "icon_npc")
 {
-    textureLine_.onContains = [this](const std::string& line) { withoutOutfit_.test(line); };
-    withoutOutfit_.onLacks = [this](const std::string& line) {
-        for (auto& entry : textureCoordinates(line))
-            icons_->push_back(std::move(entry));
-    };
 }
 
 void OutfitNameResolver::resolve()
 {
     names_.resolve();
     iconFile_.load();
-    for (const auto& line : iconFile_.lines())
-        textureLine_.test(line);
+    if (const FileVersion* version = iconFile_.version())
+        for (const auto& entry : version->as<NpcIconList>().entries())
+            icons_->push_back(entry);
     iconCell_.write(icons_);
     iconFile_.release();
 }

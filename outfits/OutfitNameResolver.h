@@ -6,7 +6,6 @@
 #include "core/NamedCells.h"
 #include "items/NameResolver.h"
 #include "items/StringTableLoader.h"
-#include "items/SubstringTest.h"
 
 namespace quillet
 {
@@ -25,9 +24,6 @@ private:
     StringTableLoader iconFile_;
     NamedCell iconCell_;
     StringListRef icons_ = std::make_shared<StringList>();
-    SubstringTest textureLine_ { "<texture id=\"" };
-    // The "no outfit" picture belongs to no outfit.
-    SubstringTest withoutOutfit_ { "without" };
 };
 
 } // namespace quillet

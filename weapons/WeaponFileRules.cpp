@@ -32,16 +32,36 @@ std::string includePath(std::string_view weaponsLtxPath, std::string_view fileNa
     return path;
 }
 
+namespace
+{
+
+std::optional<std::int32_t> valueOfSlotLine(std::string_view line)
+{
+    const std::string setting = removeAll(removeAll(std::string(line.substr(0, line.find(';'))), " "), "\t");
+    const auto equals = setting.find('=');
+    if (equals == std::string::npos)
+        return std::nullopt;
+    return textToInteger(std::string_view(setting).substr(equals + 1));
+}
+
+} // namespace
+
 std::optional<std::int32_t> slotValue(const StringList& lines)
 {
-    for (const auto& line : lines) {
-        if (!line.starts_with("slot"))
+    for (const auto& line : lines)
+        if (line.starts_with("slot"))
+            return valueOfSlotLine(line);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> slotValue(std::string_view bytes)
+{
+    // A line starts at the file's start or after a CR or LF.
+    for (auto pos = bytes.find("slot"); pos != std::string_view::npos; pos = bytes.find("slot", pos + 1)) {
+        if (pos > 0 && bytes[pos - 1] != '\r' && bytes[pos - 1] != '\n')
             continue;
-        const std::string setting = removeAll(removeAll(line.substr(0, line.find(';')), " "), "\t");
-        const auto equals = setting.find('=');
-        if (equals == std::string::npos)
-            return std::nullopt;
-        return textToInteger(std::string_view(setting).substr(equals + 1));
+        const std::string_view rest = bytes.substr(pos);
+        return valueOfSlotLine(rest.substr(0, rest.find_first_of("\r\n")));
     }
     return std::nullopt;
 }

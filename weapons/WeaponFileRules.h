@@ -23,6 +23,8 @@ std::string includePath(std::string_view weaponsLtxPath, std::string_view fileNa
 // tabs removed, the integer after the first "="), or nothing when there is no
 // such line or it has no "=".
 std::optional<std::int32_t> slotValue(const StringList& lines);
+// The same over a whole file's bytes, whose lines end at CR, LF or CR LF.
+std::optional<std::int32_t> slotValue(std::string_view bytes);
 
 // The section named after the weapon file: w_ak74.ltx holds wpn_ak74, and the
 // game spells a few names differently from their files (w_ups.ltx: wpn_usp).

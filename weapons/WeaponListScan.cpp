@@ -1,7 +1,7 @@
 #include "weapons/WeaponListScan.h"
 
+#include "core/FileCache.h"
 #include "core/Lines.h"
-#include "core/Paths.h"
 #include "core/Profile.h"
 #include "weapons/WeaponFileRules.h"
 
@@ -23,8 +23,8 @@ template <std::size_t N> std::array<NamedCell, N> slotCells(CellStore& cells, st
 
 StringList fileLines(std::string_view path)
 {
-    const auto bytes = readFile(path);
-    return bytes ? splitLines(*bytes) : StringList();
+    const auto version = fileCache::get(path);
+    return version ? splitLines(version->bytes()) : StringList();
 }
 
 } // namespace
@@ -66,7 +66,8 @@ void WeaponListScan::sortBySlot()
     const std::string weaponsLtx = weaponsLtx_.text();
     for (const auto& line : *includes_) {
         const std::string path = includePath(weaponsLtx, includeFileName(line));
-        const auto slot = slotValue(fileLines(path));
+        const auto version = fileCache::get(path);
+        const auto slot = version ? slotValue(std::string_view(version->bytes())) : std::nullopt;
         if (!slot || *slot < 0 || *slot >= kSlots)
             continue;
         files_[*slot]->push_back(path);

@@ -69,9 +69,15 @@ TEST(WeaponFileRulesTest, TheFirstSlotLineDecides)
         { "slot 2\r\nslot = 1\r\n", std::nullopt },
         { "slots_count = 3\r\nslot = 1\r\n", 3 },
         { "; slot = 2 commented\r\nslot=2", 2 },
+        { "[wpn_x]\nslot = 3\n", 3 },
+        { "[wpn_x]\rslot = 1\r", 1 },
+        { "[wpn_x] slot = 2\r\nslot = 1", 1 },
     };
-    for (const auto& [text, value] : cases)
+    // The scan reads the slot from the file's bytes; its lines decide alike.
+    for (const auto& [text, value] : cases) {
         EXPECT_EQ(slotValue(splitLines(text)), value) << text;
+        EXPECT_EQ(slotValue(std::string_view(text)), value) << text;
+    }
 }
 
 struct ScanFixture {

@@ -1,0 +1,251 @@
+#include "core/FileCache.h"
+
+#include "core/Paths.h"
+
+#include <atomic>
+#include <unordered_map>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace quillet
+{
+
+namespace fs = std::filesystem;
+
+const void* FileVersion::built(
+    std::type_index type, const std::function<std::shared_ptr<const void>()>& build) const
+{
+    const std::lock_guard lock(mutex_);
+    for (const auto& [builtType, value] : built_)
+        if (builtType == type)
+            return value.get();
+    built_.emplace_back(type, build());
+    return built_.back().second.get();
+}
+
+namespace
+{
+
+struct Entry {
+    FileVersionRef version; // nothing: no readable file there
+    FileStamp stamp;
+    bool racy = true;
+    std::uint64_t checkedInBatch = 0;
+};
+
+// Where a game path leads: exact when the path as written names the file, so
+// that a stat of it proves the lookup still holds; a path found through a
+// case-insensitive lookup is looked up again at every check.
+struct Alias {
+    fs::path native;
+    bool exact = false;
+};
+
+struct Cache {
+    std::mutex mutex;
+    std::unordered_map<std::string, Alias> aliases; // by game path
+    std::unordered_map<std::string, Entry> entries; // by native path
+    std::uint64_t reads = 0;
+};
+
+Cache& cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+thread_local std::uint64_t currentBatch = 0;
+thread_local int batchDepth = 0;
+std::atomic<std::uint64_t> lastBatch { 0 };
+
+struct ReadResult {
+    std::string bytes;
+    FileStamp stamp;
+};
+
+#ifdef _WIN32
+
+std::optional<ReadResult> readWhole(const fs::path& native)
+{
+    auto stamp = stampOf(native);
+    auto bytes = readFile(native.string());
+    if (!stamp || !bytes)
+        return std::nullopt;
+    return ReadResult { std::move(*bytes), *stamp };
+}
+
+#else
+
+// One open, one fstat and the reads: the stamps are those of the bytes read.
+std::optional<ReadResult> readWhole(const fs::path& native)
+{
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status {
+    };
+    std::optional<ReadResult> result;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        result.emplace();
+        FileStamp& stamp = result->stamp;
+        stamp.device = static_cast<std::uint64_t>(status.st_dev);
+        stamp.inode = static_cast<std::uint64_t>(status.st_ino);
+        stamp.size = static_cast<std::uint64_t>(status.st_size);
+        stamp.modifiedNs
+            = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+        stamp.changedNs
+            = static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
+        stamp.regularFile = true;
+        std::string& bytes = result->bytes;
+        bytes.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t filled = 0;
+        for (;;) {
+            if (filled == bytes.size())
+                bytes.resize(bytes.size() + 4096); // the file grew since fstat
+            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                result.reset();
+                break;
+            }
+            if (got == 0)
+                break;
+            filled += static_cast<std::size_t>(got);
+        }
+        if (result)
+            bytes.resize(filled);
+    }
+    ::close(fd);
+    return result;
+}
+
+#endif
+
+// The native path of a game path and the stamps of what is there now.
+std::pair<fs::path, std::optional<FileStamp>> locate(Cache& state, std::string_view path)
+{
+    const std::string key(path);
+    const auto alias = state.aliases.find(key);
+    if (alias != state.aliases.end() && alias->second.exact)
+        if (auto stamp = stampOf(alias->second.native))
+            return { alias->second.native, stamp };
+    fs::path native = nativePath(path);
+    auto stamp = stampOf(native);
+    state.aliases[key] = Alias { native, stamp && native == literalPath(path) };
+    return { std::move(native), std::move(stamp) };
+}
+
+} // namespace
+
+namespace fileCache
+{
+
+namespace
+{
+
+FileVersionRef getChecked(std::string_view path, bool trustBatch)
+{
+    Cache& state = cache();
+    const std::lock_guard lock(state.mutex);
+    if (trustBatch && currentBatch != 0) {
+        const auto alias = state.aliases.find(std::string(path));
+        if (alias != state.aliases.end()) {
+            const auto entry = state.entries.find(alias->second.native.string());
+            if (entry != state.entries.end() && entry->second.checkedInBatch == currentBatch)
+                return entry->second.version;
+        }
+    }
+
+    auto [native, stamp] = locate(state, path);
+    Entry& entry = state.entries[native.string()];
+    entry.checkedInBatch = currentBatch;
+    if (!stamp || !stamp->regularFile) {
+        entry.version.reset();
+        return nullptr;
+    }
+    if (entry.version && entry.stamp == *stamp && !entry.racy)
+        return entry.version;
+
+    auto read = readWhole(native);
+    ++state.reads;
+    if (!read) {
+        entry.version.reset();
+        return nullptr;
+    }
+    // The same bytes again keep what was built from them.
+    if (!entry.version || entry.version->bytes() != read->bytes)
+        entry.version = std::make_shared<const FileVersion>(std::move(read->bytes));
+    entry.stamp = read->stamp;
+    entry.racy = racilyClean(read->stamp, wallClockNs());
+    return entry.version;
+}
+
+} // namespace
+
+FileVersionRef get(std::string_view path)
+{
+    return getChecked(path, true);
+}
+
+FileVersionRef getForWrite(std::string_view path)
+{
+    return getChecked(path, false);
+}
+
+void noteWritten(std::string_view path, std::string bytes)
+{
+    Cache& state = cache();
+    const std::lock_guard lock(state.mutex);
+    auto [native, stamp] = locate(state, path);
+    Entry& entry = state.entries[native.string()];
+    if (!stamp || !stamp->regularFile) {
+        entry = Entry {};
+        return;
+    }
+    if (!entry.version || entry.version->bytes() != bytes)
+        entry.version = std::make_shared<const FileVersion>(std::move(bytes));
+    // Written just now: racily clean, so the next check outside this batch
+    // reads the file again in case another program wrote it right after us.
+    entry.stamp = *stamp;
+    entry.racy = racilyClean(*stamp, wallClockNs());
+    entry.checkedInBatch = currentBatch;
+}
+
+void clear()
+{
+    Cache& state = cache();
+    const std::lock_guard lock(state.mutex);
+    state.aliases.clear();
+    state.entries.clear();
+    state.reads = 0;
+    clearFolderListings();
+}
+
+std::uint64_t readCount()
+{
+    Cache& state = cache();
+    const std::lock_guard lock(state.mutex);
+    return state.reads;
+}
+
+} // namespace fileCache
+
+ReadBatch::ReadBatch()
+{
+    if (batchDepth++ == 0)
+        currentBatch = ++lastBatch;
+}
+
+ReadBatch::~ReadBatch()
+{
+    if (--batchDepth == 0)
+        currentBatch = 0;
+}
+
+} // namespace quillet

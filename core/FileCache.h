@@ -1,0 +1,97 @@
+#pragma once
+// One read and one parse per version of a file. Every file the model reads
+// whole (LTX files, string tables, the NPC icon list) is read with one open,
+// fstat and read, and what is built from its bytes (a section index, a table
+// of string ids) is kept with them. A later read reuses them only while the
+// file is provably unchanged: same device, inode, size, modification and
+// change time, in nanoseconds. A file modified within two seconds before it
+// was read is read again at the next use, since a second edit within the
+// clock's resolution could keep every stamp (the "racily clean" case); a
+// re-read with the same bytes keeps what was built from them.
+//
+// Every write of the program goes through writeFileAtomic, which hands the
+// new bytes to the cache. A read batch (ReadBatch) makes each file checked
+// once for the batch: what one operation reads (the start, one record) comes
+// from one version of each file.
+
+#include "core/FileStamp.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace quillet
+{
+
+// The bytes of one version of a file and what was built from them.
+class FileVersion
+{
+public:
+    explicit FileVersion(std::string bytes)
+        : bytes_(std::move(bytes))
+    {
+    }
+    FileVersion(const FileVersion&) = delete;
+    FileVersion& operator=(const FileVersion&) = delete;
+
+    const std::string& bytes() const { return bytes_; }
+
+    // What T builds from the bytes (T(std::string_view bytes)), built on the
+    // first call and shared by every later one. T may keep views into the bytes.
+    template <class T> const T& as() const
+    {
+        return *static_cast<const T*>(
+            built(typeid(T), [this] { return std::shared_ptr<const void>(std::make_shared<const T>(bytes_)); }));
+    }
+
+private:
+    const void* built(std::type_index type, const std::function<std::shared_ptr<const void>()>& build) const;
+
+    const std::string bytes_;
+    mutable std::mutex mutex_;
+    mutable std::vector<std::pair<std::type_index, std::shared_ptr<const void>>> built_;
+};
+
+using FileVersionRef = std::shared_ptr<const FileVersion>;
+
+namespace fileCache
+{
+
+// The current version of the file at this game path (resolved as nativePath
+// does), or nothing when no regular file can be read there.
+FileVersionRef get(std::string_view path);
+
+// The same, checked against the file also inside a read batch: what a write
+// starts from, so that it never undoes another program's edit.
+FileVersionRef getForWrite(std::string_view path);
+
+// Called by writeFileAtomic after it replaced the file: the bytes it wrote.
+void noteWritten(std::string_view path, std::string bytes);
+
+// Forgets every file and folder listing, as at the start of the process.
+void clear();
+
+// How many times a file was opened and read since the start or clear(): the
+// proof that a version is read once.
+std::uint64_t readCount();
+
+} // namespace fileCache
+
+// While one is alive in a thread, every file is checked once for it; the
+// outermost one decides, nested ones change nothing.
+class ReadBatch
+{
+public:
+    ReadBatch();
+    ~ReadBatch();
+    ReadBatch(const ReadBatch&) = delete;
+    ReadBatch& operator=(const ReadBatch&) = delete;
+};
+
+} // namespace quillet

@@ -1,0 +1,53 @@
+#pragma once
+// The sections and key lines of one version of an INI or LTX file, found in
+// one pass, as the profile functions see them: a head is a line whose first
+// non-blank character is "[" and that holds a "]"; a key line is a line of a
+// section that holds "=" and does not start with ";". Any run of CR and LF
+// ends a line. The index keeps views into the bytes it was built from.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quillet
+{
+
+struct ProfileLine {
+    std::size_t offset; // of the line's first byte in the file
+    std::string_view text; // without the line end
+};
+
+struct ProfileKey {
+    std::string_view name; // trimmed
+    ProfileLine line;
+    std::size_t equals; // where "=" stands in the line
+};
+
+struct ProfileSection {
+    std::string_view name; // trimmed, as written
+    ProfileLine head;
+    std::vector<ProfileKey> keys; // in file order
+};
+
+class ProfileIndex
+{
+public:
+    explicit ProfileIndex(std::string_view bytes);
+
+    // Every section head, in file order, duplicates included.
+    const std::vector<ProfileSection>& sections() const { return sections_; }
+
+    // The first section of that name, ASCII letters compared without case.
+    const ProfileSection* section(std::string_view name) const;
+
+    // The last line of that key in the section, without case.
+    static const ProfileKey* lastKey(const ProfileSection& section, std::string_view key);
+
+private:
+    std::vector<ProfileSection> sections_;
+    std::unordered_map<std::string, std::size_t> firstByFoldedName_;
+};
+
+} // namespace quillet
