@@ -7,6 +7,7 @@
 #include "core/Lines.h"
 #include "core/Paths.h"
 #include "items/RecordReader.h"
+#include "items/TableExport.h"
 #include "items/TableRow.h"
 
 #include <iostream>
@@ -18,26 +19,12 @@ namespace quillet::cli
 namespace
 {
 
-// One CSV field: quoted when it holds a quote, a comma or a line break.
-std::string csvField(const std::string& utf8)
-{
-    if (utf8.find_first_of("\",\r\n") == std::string::npos)
-        return utf8;
-    std::string quoted = "\"";
-    for (char c : utf8) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 void printCsvRecord(const std::vector<std::string>& cp1251Cells)
 {
-    std::string record;
-    for (std::size_t i = 0; i < cp1251Cells.size(); ++i)
-        record += (i == 0 ? "" : ",") + csvField(cp1251ToUtf8(cp1251Cells[i]));
-    std::cout << record << "\r\n";
+    TableRecord utf8Cells;
+    for (const std::string& cell : cp1251Cells)
+        utf8Cells.push_back(cp1251ToUtf8(cell));
+    std::cout << delimitedText({ utf8Cells }, ',', "\r\n");
 }
 
 // The captions of the table file's column definitions; none when the program

@@ -5,6 +5,7 @@
 #include "items/widgets/ChannelMap.h"
 #include "items/widgets/DescriptionBox.h"
 #include "items/widgets/IconBox.h"
+#include "items/widgets/ListFilter.h"
 #include "items/widgets/PageDescriptor.h"
 #include "items/widgets/ParamPanel.h"
 #include "items/widgets/QtText.h"
@@ -29,6 +30,12 @@ std::vector<int> currentValueOrder(Category category)
         order.push_back(point.editIndex);
     return order;
 }
+
+// The list filter's field sits in the free stretch of the button row,
+// between "Очистить" and "Обновить".
+constexpr int kFilterLeft = 335;
+constexpr int kFilterWidth = 150;
+constexpr int kFilterHeight = 21;
 
 std::string gameText(const QString& text)
 {
@@ -79,6 +86,9 @@ ItemPage::ItemPage(CellStore& cells, Category category, const PageDescriptor& de
     table_->setColumns(descriptor_.initialColumns);
 
     buildButtons();
+    filter_
+        = new ListFilter(list_, QRect(kFilterLeft, descriptor_.buttonTop + 2, kFilterWidth, kFilterHeight), this);
+    connect(filter_, &ListFilter::changed, this, &ItemPage::keepSelectionShown);
 
     if (!descriptor_.panelInputOfChannel)
         connect(panel_, &ParamPanel::rectanglePart, iconBox_, &IconBox::setRectangleValue);
@@ -139,7 +149,8 @@ void ItemPage::showPage()
 {
     raise();
     show();
-    selectByIndex(TData(0));
+    // The first item the list shows: item 0 unless a filter hides it.
+    selectByIndex(TData(filter_->firstShownRow()));
     list_->setFocus();
 }
 
@@ -243,12 +254,30 @@ void ItemPage::insertAllRows()
 {
     const int remembered = selectedRow();
     okFlag_ = false;
-    for (int i = 0; i < list_->count(); ++i) {
+    // With a filter, "all" are the items the list shows.
+    for (int i : filter_->shownRows()) {
         selectByIndex(TData(i));
         insertRow();
     }
     okFlag_ = true;
     selectByIndex(TData(remembered));
+}
+
+void ItemPage::keepSelectionShown()
+{
+    // An item the filter hides cannot stay selected unseen: the first item
+    // shown takes its place (and is read), as a click on it would.
+    const int selected = selectedRow();
+    if (selected >= 0 && !list_->isRowHidden(selected))
+        return;
+    if (const int first = filter_->firstShownRow(); first >= 0)
+        selectByIndex(TData(first));
+}
+
+void ItemPage::rereadSelectedItem()
+{
+    if (const int selected = selectedRow(); selected >= 0)
+        onSelection(selected);
 }
 
 } // namespace quillet

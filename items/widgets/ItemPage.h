@@ -24,6 +24,7 @@ struct PageDescriptor;
 class ChannelMap;
 class DescriptionBox;
 class IconBox;
+class ListFilter;
 class ParamPanel;
 class SummaryTable;
 
@@ -53,6 +54,10 @@ public:
     DescriptionBox* descriptionBox() const { return description_; }
     IconBox* iconBox() const { return iconBox_; }
     QPushButton* button(int index) const { return buttons_.at(index); }
+    ListFilter* listFilter() const { return filter_; }
+
+    // Reads the selected item again, as after a save: its file changed.
+    void rereadSelectedItem();
 
     // The buttons in their order on the page.
     enum Button { Insert, InsertAll, Delete, Clear, Refresh, Save };
@@ -72,6 +77,7 @@ private:
     void insertRow();
     void insertAllRows();
     void routeByChannel(const TData& chain);
+    void keepSelectionShown();
 
     Category category_;
     const PageDescriptor& descriptor_;
@@ -84,6 +90,7 @@ private:
     SummaryTable* table_;
     ChannelMap* channelMap_;
     std::array<QPushButton*, 6> buttons_ {};
+    ListFilter* filter_;
     bool okFlag_ = true; // false while "Вставить все" runs: the description stays
 };
 

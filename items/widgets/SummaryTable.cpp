@@ -2,18 +2,43 @@
 
 #include "core/Lines.h"
 #include "core/Paths.h"
+#include "items/CellNumber.h"
+#include "items/ColumnChart.h"
+#include "items/TableExport.h"
 #include "items/TableRow.h"
+#include "items/widgets/ColumnChartWindow.h"
 #include "items/widgets/QtText.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCollator>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
 
 #include <algorithm>
-#include <vector>
+#include <optional>
 
 namespace quillet
 {
+
+namespace
+{
+
+std::optional<double> numberOf(const QString& cell)
+{
+    // Summary cells hold game text; a cell Windows-1251 cannot hold is text.
+    const auto bytes = toCp1251(cell);
+    if (!bytes)
+        return std::nullopt;
+    const auto number = readCellNumber(*bytes);
+    return number ? std::optional<double>(number->value) : std::nullopt;
+}
+
+} // namespace
 
 SummaryTable::SummaryTable(QWidget* page)
     : QTableWidget(page)
@@ -29,13 +54,26 @@ SummaryTable::SummaryTable(QWidget* page)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SummaryTable::sortRowsBy);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SummaryTable::sortByHeader);
     connect(this, &QTableWidget::cellDoubleClicked, this, &SummaryTable::deleteSelectedRow);
     // Compact rows as a Windows report view draws them: the text and a few
     // pixels, not the style's roomy default.
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     fitRowHeightToFont();
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        showContextMenu(columnAt(position.x()), viewport()->mapToGlobal(position));
+    });
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        showContextMenu(horizontalHeader()->logicalIndexAt(position), horizontalHeader()->mapToGlobal(position));
+    });
+    askCsvPath = [this] {
+        return QFileDialog::getSaveFileName(
+            this, QStringLiteral("Сохранить таблицу"), QString(), QStringLiteral("CSV (*.csv)"));
+    };
 }
 
 void SummaryTable::changeEvent(QEvent* event)
@@ -60,6 +98,7 @@ void SummaryTable::setColumns(std::string_view definitions)
         setHorizontalHeaderItem(c, header);
         setColumnWidth(c, columns[c].width);
     }
+    sortedColumn_ = -1;
 }
 
 void SummaryTable::loadFile(std::string_view path)
@@ -103,26 +142,169 @@ void SummaryTable::deleteAllRows()
     setRowCount(0);
 }
 
-void SummaryTable::sortRowsBy(int column)
+std::vector<QStringList> SummaryTable::allRows() const
 {
     std::vector<QStringList> rows(rowCount());
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             rows[r] << cellText(r, c);
+    return rows;
+}
+
+void SummaryTable::replaceRows(const std::vector<QStringList>& rows)
+{
+    setRowCount(0);
+    for (const QStringList& row : rows)
+        appendRow(row);
+}
+
+void SummaryTable::sortRowsBy(int column)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    std::vector<QStringList> rows = allRows();
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
     std::stable_sort(rows.begin(), rows.end(),
         [&](const QStringList& a, const QStringList& b) { return collator.compare(a[column], b[column]) < 0; });
-    setRowCount(0);
-    for (const QStringList& row : rows)
-        appendRow(row);
+    replaceRows(rows);
+    sortedColumn_ = -1;
+    horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void SummaryTable::sortByHeader(int column)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    sortedDescending_ = column == sortedColumn_ && !sortedDescending_;
+    sortedColumn_ = column;
+
+    // Empty cells first, then numbers by value, then other text in the
+    // locale's order: text order puts digits before letters, so a number and
+    // a word compare as their texts would, and the order stays consistent.
+    struct Key {
+        int group; // 0 empty, 1 number, 2 text
+        double number;
+        QString text;
+    };
+    std::vector<QStringList> rows = allRows();
+    std::vector<Key> keys;
+    for (const QStringList& row : rows) {
+        const QString& cell = row[column];
+        const auto number = numberOf(cell);
+        keys.push_back({ cell.isEmpty() ? 0 : number ? 1 : 2, number.value_or(0), cell });
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    auto less = [&](const Key& a, const Key& b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.group == 1)
+            return a.number < b.number;
+        return collator.compare(a.text, b.text) < 0;
+    };
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return sortedDescending_ ? less(keys[b], keys[a]) : less(keys[a], keys[b]);
+    });
+    std::vector<QStringList> sorted;
+    for (std::size_t i : order)
+        sorted.push_back(rows[i]);
+    replaceRows(sorted);
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(column, sortedDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 QString SummaryTable::cellText(int row, int column) const
 {
     const QTableWidgetItem* cell = item(row, column);
     return cell ? cell->text() : QString();
+}
+
+QString SummaryTable::columnCaption(int column) const
+{
+    const QTableWidgetItem* header = horizontalHeaderItem(column);
+    return header ? header->text() : QString();
+}
+
+std::vector<std::vector<std::string>> SummaryTable::utf8Records(bool selectedOnly) const
+{
+    std::vector<int> rows;
+    if (selectedOnly)
+        for (const QModelIndex& index : selectionModel()->selectedRows())
+            rows.push_back(index.row());
+    if (rows.empty())
+        for (int r = 0; r < rowCount(); ++r)
+            rows.push_back(r);
+    std::sort(rows.begin(), rows.end());
+
+    std::vector<std::vector<std::string>> records(1);
+    for (int c = 0; c < columnCount(); ++c)
+        records.front().push_back(columnCaption(c).toStdString());
+    for (int r : rows) {
+        std::vector<std::string>& record = records.emplace_back();
+        for (int c = 0; c < columnCount(); ++c)
+            record.push_back(cellText(r, c).toStdString());
+    }
+    return records;
+}
+
+QString SummaryTable::copyText() const
+{
+    return QString::fromStdString(tabSeparatedText(utf8Records(true)));
+}
+
+void SummaryTable::copyToClipboard() const
+{
+    QApplication::clipboard()->setText(copyText());
+}
+
+bool SummaryTable::saveCsv(const QString& path) const
+{
+    return static_cast<bool>(writeFileAtomic(path.toStdString(), spreadsheetCsv(utf8Records(false))));
+}
+
+void SummaryTable::saveCsvAsAsked()
+{
+    const QString path = askCsvPath ? askCsvPath() : QString();
+    if (!path.isEmpty() && !saveCsv(path))
+        QMessageBox::warning(
+            this, QStringLiteral("Сохранить как CSV"), QStringLiteral("Не удалось записать файл %1.").arg(path));
+}
+
+QWidget* SummaryTable::showColumnChart(int column)
+{
+    std::vector<ChartRow> rows;
+    for (int r = 0; r < rowCount(); ++r)
+        rows.push_back({ toCp1251(cellText(r, 0)).value_or(std::string()),
+            toCp1251(cellText(r, column)).value_or(std::string()) });
+    auto* window = new ColumnChartWindow(columnCaption(column), columnChart(rows), this);
+    window->show();
+    return window;
+}
+
+QMenu* SummaryTable::contextMenu(int column)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool onColumn = column >= 0 && column < columnCount();
+    QAction* chart = menu->addAction(
+        QStringLiteral("Диаграмма по столбцу"), this, [this, column] { showColumnChart(column); });
+    chart->setEnabled(onColumn && rowCount() > 0);
+    QAction* sort = menu->addAction(QStringLiteral("Сортировать"), this, [this, column] { sortRowsBy(column); });
+    sort->setEnabled(onColumn);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Копировать"), this, &SummaryTable::copyToClipboard);
+    menu->addAction(QStringLiteral("Сохранить как CSV…"), this, &SummaryTable::saveCsvAsAsked);
+    return menu;
+}
+
+void SummaryTable::showContextMenu(int column, const QPoint& globalPosition)
+{
+    contextMenu(column)->popup(globalPosition);
 }
 
 } // namespace quillet

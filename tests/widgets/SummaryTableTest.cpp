@@ -77,10 +77,37 @@ TEST(SummaryTable, SortsAscendingAsTextWithoutRegardToCase)
     table.sortRowsBy(0);
     EXPECT_EQ(
         column(table, 0).mid(0, 3), QStringList({ "Alpha", "alpha", "beta" })); // equal texts keep their order
-    // A click on the header sorts too, and every click sorts ascending.
-    emit table.horizontalHeader()->sectionClicked(1);
-    emit table.horizontalHeader()->sectionClicked(1);
+    // "Сортировать" always sorts ascending.
+    table.sortRowsBy(1);
     EXPECT_EQ(column(table, 1), QStringList({ "", "10", "1000", "150", "9" }));
+}
+
+TEST(SummaryTable, HeaderClickSortsNumbersByValueAndASecondClickReverses)
+{
+    SummaryTable table(nullptr);
+    table.setColumns("name;cost;hit");
+    table.appendRow({ "beta", "9", "0.5, 0.6" });
+    table.appendRow({ "Alpha", "10", "---" });
+    table.appendRow({ QString::fromUtf8("Ёж"), "1000", "0.45" });
+    table.appendRow({ "gamma" }); // no cells: empty, first
+    table.appendRow({ "delta", "-2.5", "" });
+    table.appendRow({ "eps", "1e2", "n/a" });
+
+    emit table.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(column(table, 1), QStringList({ "", "-2.5", "9", "10", "1e2", "1000" }));
+    EXPECT_EQ(table.horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    emit table.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(column(table, 1), QStringList({ "1000", "1e2", "10", "9", "-2.5", "" }));
+    EXPECT_EQ(table.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    // Another column starts ascending again; a cell of several numbers sorts
+    // by its first, and words come after numbers.
+    emit table.horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(column(table, 2), QStringList({ "", "", "0.45", "0.5, 0.6", "---", "n/a" }));
+    // Text columns sort as text, without regard to case.
+    emit table.horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(
+        column(table, 0), QStringList({ "Alpha", "beta", "delta", "eps", "gamma", QString::fromUtf8("Ёж") }));
 }
 
 TEST(SummaryTable, DeletesTheSelectedRowOnlyAndClearKeepsColumns)
