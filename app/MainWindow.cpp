@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ApplicationIcon.h"
+#include "app/ChangesWindow.h"
 #include "app/GamePathBox.h"
 #include "app/OutfitFullIcon.h"
 #include "app/PageDescriptors.h"
@@ -56,7 +57,17 @@ MainWindow::MainWindow(Dialogs& dialogs, const std::string& programFolder)
     restoreButton_ = new QPushButton(QStringLiteral("Отменить все изменения"), this);
     restoreButton_->setGeometry(610, 5, 180, 25);
     restoreButton_->setToolTip(QStringLiteral("Возвращает на место все бэкапы"));
-    connect(restoreButton_, &QPushButton::clicked, this, [this] { startupCheck_.restoreBackups(); });
+    connect(restoreButton_, &QPushButton::clicked, this, [this] {
+        startupCheck_.restoreBackups();
+        refreshChanges();
+    });
+
+    // In the free stretch between the game path box and the restore button;
+    // the rest of it still drags the window.
+    changesButton_ = new QPushButton(QStringLiteral("Изменения…"), this);
+    changesButton_->setGeometry(400, 5, 95, 25);
+    changesButton_->setToolTip(QStringLiteral("Что изменено в файлах игры по сравнению с резервными копиями"));
+    connect(changesButton_, &QPushButton::clicked, this, &MainWindow::showChanges);
 
     tabs_ = new QTabWidget(this);
     tabs_->setGeometry(0, 40, 795, 535);
@@ -116,6 +127,9 @@ void MainWindow::loadPages()
         connect(page, &ItemPage::pendingEdit, this, [reader](const TData& edit) { reader->queueEdit(edit); });
         reader->onValue = [page](const TData& value) { page->receiveRecordValue(value); };
         page->setImmunitySectionSource([reader] { return reader->immunitySection(); });
+        // The save runs first (its own connection is older): then the list
+        // of changes is read anew.
+        connect(page->button(ItemPage::Save), &QPushButton::clicked, this, &MainWindow::refreshChanges);
         pages_[index] = page;
         // Only the page in front may take the focus or typed text: the
         // others stay hidden until their tab is chosen.
@@ -132,6 +146,29 @@ void MainWindow::showPage(int index)
         if (page && page != pages_[index])
             page->hide();
     pages_[index]->showPage();
+}
+
+void MainWindow::showChanges()
+{
+    if (!changesWindow_) {
+        changesWindow_ = new ChangesWindow(cells_, this);
+        // A value changed back in a file: the page in front shows it anew.
+        connect(changesWindow_, &ChangesWindow::reverted, this, [this] {
+            if (ItemPage* front = page(tabs_->currentIndex()))
+                front->rereadSelectedItem();
+        });
+    }
+    if (changesWindow_->isVisible())
+        changesWindow_->refresh();
+    changesWindow_->show();
+    changesWindow_->raise();
+    changesWindow_->activateWindow();
+}
+
+void MainWindow::refreshChanges()
+{
+    if (changesWindow_ && changesWindow_->isVisible())
+        changesWindow_->refresh();
 }
 
 void MainWindow::restorePosition()

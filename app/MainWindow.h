@@ -23,6 +23,7 @@ class QTabWidget;
 namespace quillet
 {
 
+class ChangesWindow;
 class Dialogs;
 class GamePathBox;
 class ItemPage;
@@ -48,6 +49,9 @@ public:
 
     QTabWidget* tabs() const { return tabs_; }
     QPushButton* restoreButton() const { return restoreButton_; }
+    QPushButton* changesButton() const { return changesButton_; }
+    // The window of "Изменения…"; null until the button was first clicked.
+    ChangesWindow* changesWindow() const { return changesWindow_; }
     GamePathBox* gamePathBox() const { return gamePathBox_; }
     CellStore& cells() { return cells_; }
     // The page of a tab; null before the start has built it.
@@ -62,6 +66,9 @@ private:
     void runStartSequence();
     void loadPages();
     void showPage(int index);
+    void showChanges();
+    // After a save or a restore: the changes window, if open, reads anew.
+    void refreshChanges();
     void restorePosition();
     void savePosition() const;
 
@@ -72,6 +79,8 @@ private:
     StartupCheck startupCheck_;
     GamePathBox* gamePathBox_;
     QPushButton* restoreButton_;
+    QPushButton* changesButton_;
+    ChangesWindow* changesWindow_ = nullptr;
     QTabWidget* tabs_;
     std::array<ItemPage*, kPageCount> pages_ {};
     std::optional<QPoint> dragOffset_;

@@ -31,6 +31,12 @@ const Command kCommands[] = {
         "save CATEGORY INDEX E=TEXT ...      write the texts under their edit indexes, then print the record",
         runSave },
     { "table", "table CATEGORY                      print the summary table of every item as CSV", runTable },
+    { "changes",
+        "changes                             print every key whose value differs from the backup of its file,\n"
+        "                                      as JSON [{\"file\", \"section\", \"key\", \"old\", \"new\"}]",
+        runChanges },
+    { "revert", "revert FILE SECTION KEY             put the backup's line of the key back into the file",
+        runRevert },
     { "icon", "icon CATEGORY INDEX OUT.png         write the item's icon as its page shows it, as PNG", runIcon },
     { "fullicon",
         "fullicon INDEX OUT.png              write the outfit's full figure as its window shows it, as PNG",

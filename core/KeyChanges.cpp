@@ -1,0 +1,268 @@
+#include "core/KeyChanges.h"
+
+#include "core/AsciiCase.h"
+#include "core/GameFileBackups.h"
+#include "core/Lines.h"
+#include "core/Paths.h"
+#include "core/Profile.h"
+#include "core/ProfileIndex.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+
+namespace quillet
+{
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// The parents a head names after its "]": "[item]:parent1, parent2 ; note".
+std::vector<std::string_view> parentsOf(const ProfileSection& section)
+{
+    std::vector<std::string_view> parents;
+    std::string_view rest = section.head.text.substr(section.head.text.find(']') + 1);
+    rest = rest.substr(0, commentStart(rest));
+    const std::size_t colon = rest.find(':');
+    if (colon == std::string_view::npos)
+        return parents;
+    rest.remove_prefix(colon + 1);
+    for (;;) {
+        const std::size_t comma = rest.find(',');
+        std::string_view name = rest.substr(0, comma);
+        while (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
+            name.remove_prefix(1);
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+            name.remove_suffix(1);
+        if (!name.empty())
+            parents.push_back(name);
+        if (comma == std::string_view::npos)
+            return parents;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+// What the page shows for a key line: the value as read, cleaned as the game cleans it.
+std::string valueOf(const ProfileKey& key)
+{
+    return cleanValue(profile::valueAsRead(key.line.text.substr(key.equals + 1)));
+}
+
+// The value the game takes for a key of a section of one file.
+class FileValues
+{
+public:
+    explicit FileValues(std::string_view bytes)
+        : index_(bytes)
+    {
+    }
+
+    const ProfileIndex& index() const { return index_; }
+
+    std::optional<std::string> value(std::string_view section, std::string_view key) const
+    {
+        // A chain of parents deeper than this is a loop in a damaged file.
+        return valueWithin(section, key, 32);
+    }
+
+private:
+    std::optional<std::string> valueWithin(std::string_view section, std::string_view key, int depth) const
+    {
+        const ProfileSection* found = index_.section(section);
+        if (!found || depth == 0)
+            return std::nullopt;
+        if (const ProfileKey* own = ProfileIndex::lastKey(*found, key))
+            return valueOf(*own);
+        const std::vector<std::string_view> parents = parentsOf(*found);
+        for (auto parent = parents.rbegin(); parent != parents.rend(); ++parent)
+            if (auto inherited = valueWithin(*parent, key, depth - 1))
+                return inherited;
+        return std::nullopt;
+    }
+
+    ProfileIndex index_;
+};
+
+// The sections of a file that count (the first of each name), in file order.
+std::vector<const ProfileSection*> countedSections(const ProfileIndex& index)
+{
+    std::vector<const ProfileSection*> sections;
+    for (const ProfileSection& section : index.sections())
+        if (index.section(section.name) == &section)
+            sections.push_back(&section);
+    return sections;
+}
+
+// The key names of a section, once each, in the order they first appear.
+std::vector<std::string_view> keyNames(const ProfileSection* section)
+{
+    std::vector<std::string_view> names;
+    std::set<std::string> seen;
+    if (section)
+        for (const ProfileKey& key : section->keys)
+            if (seen.insert(foldAsciiCase(key.name)).second)
+                names.push_back(key.name);
+    return names;
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && equalsIgnoreAsciiCase(text.substr(text.size() - end.size()), end);
+}
+
+enum class EditOutcome { Failed, Unchanged, Written };
+
+// Every change of a game file goes through here: the content as it is now,
+// changed in memory (the change says whether it changed anything), written
+// whole and renamed over the file.
+EditOutcome editGameFile(const std::string& file, const std::function<bool(std::string&)>& change)
+{
+    auto content = readFile(file);
+    if (!content)
+        return EditOutcome::Failed;
+    if (!change(*content))
+        return EditOutcome::Unchanged;
+    return writeFileAtomic(file, *content) ? EditOutcome::Written : EditOutcome::Failed;
+}
+
+std::string_view lineEndOf(std::string_view text)
+{
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos || text[end] == '\n')
+        return "\n";
+    return end + 1 < text.size() && text[end + 1] == '\n' ? "\r\n" : "\r";
+}
+
+// Removes a line and one line end next to it: the one before it, which a
+// writer that appended the line put there, or else the one after it.
+void removeLine(std::string& content, const ProfileLine& line)
+{
+    std::size_t start = line.offset;
+    std::size_t stop = line.offset + line.text.size();
+    if (start > 0 && (content[start - 1] == '\n' || content[start - 1] == '\r')) {
+        --start;
+        if (content[start] == '\n' && start > 0 && content[start - 1] == '\r')
+            --start;
+    } else if (stop < content.size() && (content[stop] == '\r' || content[stop] == '\n')) {
+        ++stop;
+        if (content[stop - 1] == '\r' && stop < content.size() && content[stop] == '\n')
+            ++stop;
+    }
+    content.erase(start, stop - start);
+}
+
+} // namespace
+
+std::vector<std::string> filesWithBackups(std::string_view gameFolder)
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    const fs::path config = nativePath(std::string(gameFolder) + "gamedata\\config");
+    for (fs::recursive_directory_iterator it(config, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().string();
+        if (!endsWithIgnoringCase(name, ".ltx.bak") || !it->is_regular_file(error))
+            continue;
+        const std::string gameFile = name.substr(0, name.size() - 4);
+        if (isFile(gameFile))
+            files.push_back(gameFile);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<KeyChange> changedKeys(const std::string& file)
+{
+    std::vector<KeyChange> changes;
+    const auto backupBytes = readFile(backupOf(file));
+    const auto nowBytes = readFile(file);
+    if (!backupBytes || !nowBytes)
+        return changes;
+    const FileValues backup(*backupBytes);
+    const FileValues now(*nowBytes);
+
+    auto compareSection = [&](std::string_view section) {
+        const ProfileSection* inBackup = backup.index().section(section);
+        const ProfileSection* inNow = now.index().section(section);
+        std::vector<std::string_view> keys = keyNames(inNow);
+        for (std::string_view key : keyNames(inBackup))
+            if (!inNow || !ProfileIndex::lastKey(*inNow, key))
+                keys.push_back(key);
+        for (std::string_view key : keys) {
+            auto oldValue = backup.value(section, key);
+            auto newValue = now.value(section, key);
+            if (oldValue != newValue)
+                changes.push_back(
+                    { file, std::string(section), std::string(key), std::move(oldValue), std::move(newValue) });
+        }
+    };
+    for (const ProfileSection* section : countedSections(now.index()))
+        compareSection(section->name);
+    for (const ProfileSection* section : countedSections(backup.index()))
+        if (!now.index().section(section->name))
+            compareSection(section->name);
+    return changes;
+}
+
+std::vector<KeyChange> changedKeys(const std::vector<std::string>& files)
+{
+    std::vector<KeyChange> changes;
+    for (const std::string& file : files)
+        for (KeyChange& change : changedKeys(file))
+            changes.push_back(std::move(change));
+    return changes;
+}
+
+RevertFailure revertKey(const std::string& file, std::string_view section, std::string_view key)
+{
+    const auto backupBytes = readFile(backupOf(file));
+    if (!backupBytes)
+        return RevertFailure::NoBackup;
+    const FileValues backup(*backupBytes);
+    const ProfileSection* backupSection = backup.index().section(section);
+    const ProfileKey* backupKey = backupSection ? ProfileIndex::lastKey(*backupSection, key) : nullptr;
+
+    const EditOutcome outcome = editGameFile(file, [&](std::string& content) {
+        const ProfileIndex now(content);
+        const ProfileSection* nowSection = now.section(section);
+        const ProfileKey* nowKey = nowSection ? ProfileIndex::lastKey(*nowSection, key) : nullptr;
+        if (backupKey && nowKey) {
+            if (nowKey->line.text == backupKey->line.text)
+                return false;
+            content.replace(nowKey->line.offset, nowKey->line.text.size(), backupKey->line.text);
+        } else if (backupKey && nowSection) {
+            const ProfileLine& after = nowSection->keys.empty() ? nowSection->head : nowSection->keys.back().line;
+            content.insert(after.offset + after.text.size(),
+                std::string(lineEndOf(content)) + std::string(backupKey->line.text));
+        } else if (backupKey) {
+            const std::string_view lineEnd = lineEndOf(content);
+            if (!content.empty() && content.back() != '\r' && content.back() != '\n')
+                content += lineEnd;
+            content += std::string(backupSection->head.text) + std::string(lineEnd)
+                + std::string(backupKey->line.text) + std::string(lineEnd);
+        } else if (nowKey) {
+            const bool sectionEmptied = !backupSection && nowSection->keys.size() == 1;
+            const ProfileLine head = nowSection->head;
+            removeLine(content, nowKey->line);
+            // The head comes before its key line: its offset still holds.
+            if (sectionEmptied)
+                removeLine(content, head);
+        } else {
+            return false;
+        }
+        return true;
+    });
+    switch (outcome) {
+    case EditOutcome::Written:
+        return RevertFailure::None;
+    case EditOutcome::Unchanged:
+        return RevertFailure::NotChanged;
+    case EditOutcome::Failed:
+        break;
+    }
+    return RevertFailure::WriteFailed;
+}
+
+} // namespace quillet
