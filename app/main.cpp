@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/TabScreenshots.h"
 #include "app/Translations.h"
+#include "app/WindowScreenshots.h"
 #include "core/Paths.h"
 
 #include <QApplication>
@@ -42,7 +43,10 @@ int main(int argc, char* argv[])
 
     if (options.grabFolder) {
         QTextStream out(stdout);
-        for (const QString& file : quillet::saveTabScreenshots(window, *options.grabFolder))
+        // The windows come second: the chart draws the table the tabs filled.
+        QStringList written = quillet::saveTabScreenshots(window, *options.grabFolder);
+        written += quillet::saveWindowScreenshots(window, *options.grabFolder);
+        for (const QString& file : written)
             out << file << '\n';
         return 0;
     }

@@ -43,6 +43,8 @@ QChart* barChart(const QString& caption, const ColumnChart& data)
         *set << bar->value;
         names << toQString(bar->label);
     }
+    // The theme draws bar labels in white, for labels inside the bars.
+    set->setLabelColor(Qt::black);
     auto* series = new QHorizontalBarSeries;
     series->append(set);
     series->setLabelsVisible(true);
@@ -63,6 +65,7 @@ QChart* barChart(const QString& caption, const ColumnChart& data)
     const double bottom = data.bars.empty() ? 0 : std::min(0.0, low->value);
     const double span = top - bottom > 0 ? top - bottom : 1;
     valueAxis->setRange(bottom - (bottom < 0 ? span * 0.15 : 0), top + span * 0.15);
+    valueAxis->applyNiceNumbers();
     chart->addAxis(valueAxis, Qt::AlignBottom);
     series->attachAxis(valueAxis);
     return chart;

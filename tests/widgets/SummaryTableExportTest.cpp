@@ -155,6 +155,9 @@ TEST(ColumnChartWindowTest, ChartsTheNumbersOfAColumnLargestOnTopAndListsTheRest
     EXPECT_EQ(names->categories(),
         QStringList({ QString::fromUtf8("АК-74; \"Укороченный\""), QString::fromUtf8("СВД") }));
     EXPECT_TRUE(series->isLabelsVisible());
+    // Labels stand beyond the bars' ends, on the white chart.
+    EXPECT_EQ(series->labelsPosition(), QAbstractBarSeries::LabelsOutsideEnd);
+    EXPECT_EQ(set->labelColor(), QColor(Qt::black));
     EXPECT_TRUE(window->noteLabel()->text().contains(QString::fromUtf8("АК-74")));
     EXPECT_TRUE(window->skippedLabel()->text().contains(QString::fromUtf8("Гроза: «---»")));
     EXPECT_TRUE(window->windowTitle().contains(QString::fromUtf8("урон")));
