@@ -135,6 +135,12 @@ std::pair<fs::path, std::optional<FileStamp>> locate(Cache& state, std::string_v
     if (alias != state.aliases.end() && alias->second.exact)
         if (auto stamp = stampOf(alias->second.native))
             return { alias->second.native, stamp };
+    // The path as written is the usual case: one stat proves it.
+    fs::path literal = literalPath(path);
+    if (auto stamp = stampOf(literal)) {
+        state.aliases[key] = Alias { literal, true };
+        return { std::move(literal), std::move(stamp) };
+    }
     fs::path native = nativePath(path);
     auto stamp = stampOf(native);
     state.aliases[key] = Alias { native, stamp && native == literalPath(path) };
@@ -149,6 +155,18 @@ namespace fileCache
 namespace
 {
 
+// Takes a version just read into an entry; the same bytes again keep what
+// was built from them.
+FileVersionRef store(Entry& entry, ReadResult&& read)
+{
+    if (!entry.version || entry.version->bytes() != read.bytes)
+        entry.version = std::make_shared<const FileVersion>(std::move(read.bytes));
+    entry.stamp = read.stamp;
+    entry.racy = racilyClean(read.stamp, wallClockNs());
+    entry.checkedInBatch = currentBatch;
+    return entry.version;
+}
+
 FileVersionRef getChecked(std::string_view path, bool trustBatch)
 {
     Cache& state = cache();
@@ -159,6 +177,17 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch)
             const auto entry = state.entries.find(alias->second.native.string());
             if (entry != state.entries.end() && entry->second.checkedInBatch == currentBatch)
                 return entry->second.version;
+        }
+    }
+
+    // A path never seen: open it as written, the usual case, so that its
+    // first read costs what reading the file costs and no more.
+    if (!state.aliases.contains(std::string(path))) {
+        fs::path literal = literalPath(path);
+        if (auto read = readWhole(literal)) {
+            ++state.reads;
+            state.aliases[std::string(path)] = Alias { literal, true };
+            return store(state.entries[literal.string()], std::move(*read));
         }
     }
 
@@ -178,12 +207,7 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch)
         entry.version.reset();
         return nullptr;
     }
-    // The same bytes again keep what was built from them.
-    if (!entry.version || entry.version->bytes() != read->bytes)
-        entry.version = std::make_shared<const FileVersion>(std::move(read->bytes));
-    entry.stamp = read->stamp;
-    entry.racy = racilyClean(read->stamp, wallClockNs());
-    return entry.version;
+    return store(entry, std::move(*read));
 }
 
 } // namespace
@@ -232,6 +256,17 @@ std::uint64_t readCount()
     Cache& state = cache();
     const std::lock_guard lock(state.mutex);
     return state.reads;
+}
+
+std::vector<std::string> heldFiles()
+{
+    Cache& state = cache();
+    const std::lock_guard lock(state.mutex);
+    std::vector<std::string> files;
+    for (const auto& [native, entry] : state.entries)
+        if (entry.version)
+            files.push_back(native);
+    return files;
 }
 
 } // namespace fileCache

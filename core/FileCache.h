@@ -81,6 +81,9 @@ void clear();
 // proof that a version is read once.
 std::uint64_t readCount();
 
+// The native paths of the files whose current version is held.
+std::vector<std::string> heldFiles();
+
 } // namespace fileCache
 
 // While one is alive in a thread, every file is checked once for it; the

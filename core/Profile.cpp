@@ -49,7 +49,7 @@ std::optional<std::string> findValue(std::string_view file, std::string_view sec
     if (!content.index)
         return std::nullopt;
     const ProfileSection* found = content.index->section(section);
-    const ProfileKey* line = found ? ProfileIndex::lastKey(*found, key) : nullptr;
+    const ProfileKey* line = found ? content.index->lastKey(*found, key) : nullptr;
     if (!line)
         return std::nullopt;
     return valueAsRead(line->line.text.substr(line->equals + 1));
@@ -140,7 +140,7 @@ bool writeText(std::string_view file, std::string_view section, std::string_view
 
     const std::string_view lineEnd = lineEndOf(content);
     const ProfileSection* found = existing.index ? existing.index->section(section) : nullptr;
-    const ProfileKey* match = found ? ProfileIndex::lastKey(*found, key) : nullptr;
+    const ProfileKey* match = found ? existing.index->lastKey(*found, key) : nullptr;
     if (match) {
         const ProfileLine& line = match->line;
         const std::string_view comment = trailingComment(line.text.substr(match->equals + 1));
@@ -149,7 +149,8 @@ bool writeText(std::string_view file, std::string_view section, std::string_view
         replaced += comment;
         content.replace(line.offset, line.text.size(), replaced);
     } else if (found) {
-        const ProfileLine& after = found->keys.empty() ? found->head : found->keys.back().line;
+        const auto& keys = existing.index->keys(*found);
+        const ProfileLine& after = keys.empty() ? found->head : keys.back().line;
         std::string inserted(lineEnd);
         inserted += newKeyLine(key, value);
         content.insert(after.offset + after.text.size(), inserted);

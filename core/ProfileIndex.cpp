@@ -3,6 +3,7 @@
 #include "core/AsciiCase.h"
 
 #include <cstring>
+#include <optional>
 
 namespace quillet
 {
@@ -15,6 +16,11 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
 std::string_view trimBlanks(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
@@ -24,49 +30,68 @@ std::string_view trimBlanks(std::string_view text)
     return text;
 }
 
-bool isLineEnd(char c)
+std::size_t lineEndFrom(std::string_view text, std::size_t pos)
 {
-    return c == '\r' || c == '\n';
+    while (pos < text.size() && !isLineEnd(text[pos]))
+        ++pos;
+    return pos;
+}
+
+struct Head {
+    ProfileLine line;
+    std::string_view name;
+};
+
+// The next head from an offset. A head is found by looking for "[" (a fast
+// search) and checking that only blanks stand before it on its line, so that
+// the many key lines of a large file are not walked one by one.
+std::optional<Head> nextHead(std::string_view text, std::size_t& pos)
+{
+    while (pos < text.size()) {
+        const void* found = std::memchr(text.data() + pos, '[', text.size() - pos);
+        if (!found)
+            break;
+        const std::size_t bracket = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        pos = bracket + 1;
+        std::size_t start = bracket;
+        while (start > 0 && isBlank(text[start - 1]))
+            --start;
+        if (start > 0 && !isLineEnd(text[start - 1]))
+            continue;
+        const std::size_t stop = lineEndFrom(text, bracket);
+        const std::string_view rest = text.substr(bracket, stop - bracket);
+        pos = stop;
+        const std::size_t close = rest.find(']');
+        if (close == std::string_view::npos)
+            continue;
+        const std::string_view line = text.substr(start, stop - start);
+        return Head { ProfileLine { start, line }, trimBlanks(rest.substr(1, close - 1)) };
+    }
+    pos = text.size();
+    return std::nullopt;
 }
 
 } // namespace
 
 ProfileIndex::ProfileIndex(std::string_view bytes)
+    : bytes_(bytes)
 {
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    const char* pos = begin;
-    ProfileSection* current = nullptr;
-    while (pos < end) {
-        while (pos < end && isLineEnd(*pos))
-            ++pos;
-        if (pos == end)
-            break;
-        const char* stop = pos;
-        while (stop < end && !isLineEnd(*stop))
-            ++stop;
-        const ProfileLine line { static_cast<std::size_t>(pos - begin), std::string_view(pos, stop - pos) };
-        pos = stop;
-
-        const std::string_view trimmed = trimBlanks(line.text);
-        if (trimmed.empty())
-            continue;
-        if (trimmed.front() == '[') {
-            const std::size_t close = trimmed.find(']');
-            if (close != std::string_view::npos) {
-                const std::string_view name = trimBlanks(trimmed.substr(1, close - 1));
-                firstByFoldedName_.try_emplace(foldAsciiCase(name), sections_.size());
-                current = &sections_.emplace_back(ProfileSection { name, line, {} });
-                continue;
-            }
+    std::size_t pos = 0;
+    while (const auto head = nextHead(bytes, pos)) {
+        if (!sections_.empty()) {
+            ProfileSection& last = sections_.back();
+            const std::size_t bodyStart = last.head.offset + last.head.text.size();
+            last.body = bytes.substr(bodyStart, head->line.offset - bodyStart);
         }
-        if (!current || trimmed.front() == ';')
-            continue;
-        const std::size_t equals = line.text.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        current->keys.push_back(ProfileKey { trimBlanks(line.text.substr(0, equals)), line, equals });
+        firstByFoldedName_.try_emplace(foldAsciiCase(head->name), sections_.size());
+        sections_.push_back(ProfileSection { head->name, head->line, {}, sections_.size() });
     }
+    if (!sections_.empty()) {
+        ProfileSection& last = sections_.back();
+        last.body = bytes.substr(last.head.offset + last.head.text.size());
+    }
+    keys_.resize(sections_.size());
+    keysRead_.resize(sections_.size());
 }
 
 const ProfileSection* ProfileIndex::section(std::string_view name) const
@@ -75,9 +100,38 @@ const ProfileSection* ProfileIndex::section(std::string_view name) const
     return found == firstByFoldedName_.end() ? nullptr : &sections_[found->second];
 }
 
-const ProfileKey* ProfileIndex::lastKey(const ProfileSection& section, std::string_view key)
+const std::vector<ProfileKey>& ProfileIndex::keys(const ProfileSection& section) const
 {
-    for (auto it = section.keys.rbegin(); it != section.keys.rend(); ++it)
+    const std::lock_guard lock(mutex_);
+    std::vector<ProfileKey>& keys = keys_[section.index];
+    if (keysRead_[section.index])
+        return keys;
+    keysRead_[section.index] = true;
+    const std::size_t bodyOffset = static_cast<std::size_t>(section.body.data() - bytes_.data());
+    const std::string_view body = section.body;
+    keys.reserve(body.size() / 32 + 4); // about one key line in 32 bytes
+    std::size_t pos = 0;
+    while (pos < body.size()) {
+        while (pos < body.size() && isLineEnd(body[pos]))
+            ++pos;
+        const std::size_t stop = lineEndFrom(body, pos);
+        const std::string_view text = body.substr(pos, stop - pos);
+        const ProfileLine line { bodyOffset + pos, text };
+        pos = stop;
+        const std::string_view trimmed = trimBlanks(text);
+        if (trimmed.empty() || trimmed.front() == ';')
+            continue;
+        const std::size_t equals = text.find('=');
+        if (equals != std::string_view::npos)
+            keys.push_back(ProfileKey { trimBlanks(text.substr(0, equals)), line, equals });
+    }
+    return keys;
+}
+
+const ProfileKey* ProfileIndex::lastKey(const ProfileSection& section, std::string_view key) const
+{
+    const std::vector<ProfileKey>& all = keys(section);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (equalsIgnoreAsciiCase(it->name, key))
             return &*it;
     return nullptr;

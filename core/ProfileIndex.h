@@ -1,11 +1,14 @@
 #pragma once
-// The sections and key lines of one version of an INI or LTX file, found in
-// one pass, as the profile functions see them: a head is a line whose first
-// non-blank character is "[" and that holds a "]"; a key line is a line of a
-// section that holds "=" and does not start with ";". Any run of CR and LF
-// ends a line. The index keeps views into the bytes it was built from.
+// The sections and key lines of one version of an INI or LTX file, as the
+// profile functions see them: a head is a line whose first non-blank
+// character is "[" and that holds a "]"; a key line is a line of a section
+// that holds "=" and does not start with ";". Any run of CR and LF ends a
+// line. The heads are found when the index is built; the key lines of a
+// section when it is first asked for, since most sections of a weapon file are
+// never read. The index keeps views into the bytes it was built from.
 
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,7 +31,8 @@ struct ProfileKey {
 struct ProfileSection {
     std::string_view name; // trimmed, as written
     ProfileLine head;
-    std::vector<ProfileKey> keys; // in file order
+    std::string_view body; // from the head's line end to the next head
+    std::size_t index; // in file order
 };
 
 class ProfileIndex
@@ -42,12 +46,19 @@ public:
     // The first section of that name, ASCII letters compared without case.
     const ProfileSection* section(std::string_view name) const;
 
+    // The key lines of a section of this index, in file order.
+    const std::vector<ProfileKey>& keys(const ProfileSection& section) const;
+
     // The last line of that key in the section, without case.
-    static const ProfileKey* lastKey(const ProfileSection& section, std::string_view key);
+    const ProfileKey* lastKey(const ProfileSection& section, std::string_view key) const;
 
 private:
+    std::string_view bytes_;
     std::vector<ProfileSection> sections_;
     std::unordered_map<std::string, std::size_t> firstByFoldedName_;
+    mutable std::mutex mutex_;
+    mutable std::vector<std::vector<ProfileKey>> keys_;
+    mutable std::vector<bool> keysRead_;
 };
 
 } // namespace quillet

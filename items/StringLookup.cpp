@@ -1,5 +1,7 @@
 #include "items/StringLookup.h"
 
+#include "core/TextSearch.h"
+
 #include <algorithm>
 
 namespace quillet
@@ -29,35 +31,47 @@ std::string joinLines(const StringList& lines)
 std::string withCrLf(std::string_view bytes)
 {
     std::string text;
-    text.reserve(bytes.size() + bytes.size() / 16 + 2);
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const std::size_t stop = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
-        text.append(bytes, pos, stop - pos);
+    text.reserve(bytes.size() + 2);
+    std::size_t runStart = 0;
+    for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
+        const char c = bytes[pos];
+        if (c != '\r' && c != '\n')
+            continue;
+        if (c == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') {
+            ++pos; // already CR LF: stays in the run
+            continue;
+        }
+        text.append(bytes, runStart, pos - runStart);
         text += kLineBreak;
-        pos = stop + (bytes.substr(stop, 2) == kLineBreak ? 2 : 1);
+        runStart = pos + 1;
     }
+    text.append(bytes, runStart);
+    if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n')
+        text += kLineBreak;
     return text;
 }
 
 } // namespace
 
 StringLookup::StringLookup(const StringList& lines)
+    : text_(joinLines(lines))
 {
-    readEntries(joinLines(lines));
+    readEntries();
 }
 
 StringLookup::StringLookup(std::string_view bytes)
+    : text_(withCrLf(bytes))
 {
-    readEntries(withCrLf(bytes));
+    readEntries();
 }
 
-void StringLookup::readEntries(std::string_view all)
+void StringLookup::readEntries()
 {
-    auto marker = all.find(kIdMarker);
+    const std::string_view all = text_;
+    auto marker = findText(all, kIdMarker);
     while (marker != std::string_view::npos) {
         const auto idStart = marker + kIdMarker.size();
-        const auto next = all.find(kIdMarker, idStart);
+        const auto next = findText(all, kIdMarker, idStart);
         // Everything an entry owns lies before the next entry's marker.
         const std::string_view entry = all.substr(idStart, next == std::string_view::npos ? next : next - idStart);
         marker = next;
@@ -81,10 +95,10 @@ void StringLookup::readEntries(std::string_view all)
 
 std::optional<std::string> StringLookup::find(std::string_view id) const
 {
-    const auto found = texts_.find(std::string(id));
+    const auto found = texts_.find(id);
     if (found == texts_.end())
         return std::nullopt;
-    return found->second;
+    return std::string(found->second);
 }
 
 } // namespace quillet

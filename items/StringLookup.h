@@ -25,15 +25,19 @@ public:
     explicit StringLookup(const StringList& lines);
     // The same from a file's bytes, which are split into lines first.
     explicit StringLookup(std::string_view bytes);
+    // The ids point into its own text.
+    StringLookup(const StringLookup&) = delete;
+    StringLookup& operator=(const StringLookup&) = delete;
 
     // The text of the id, or nothing when no complete entry has that id.
     std::optional<std::string> find(std::string_view id) const;
 
 private:
-    // The lines joined with CR LF, each line followed by one.
-    void readEntries(std::string_view text);
+    // Indexes text_: the lines joined with CR LF, each line followed by one.
+    void readEntries();
 
-    std::unordered_map<std::string, std::string> texts_;
+    std::string text_;
+    std::unordered_map<std::string_view, std::string_view> texts_; // into text_
 };
 
 } // namespace quillet

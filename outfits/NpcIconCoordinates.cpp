@@ -1,6 +1,6 @@
 #include "outfits/NpcIconCoordinates.h"
 
-#include "core/Lines.h"
+#include "core/TextSearch.h"
 #include "items/SubstringTest.h"
 #include "items/TextReplace.h"
 
@@ -32,10 +32,15 @@ StringList textureCoordinates(std::string_view line)
 
 NpcIconList::NpcIconList(std::string_view bytes)
 {
-    for (const auto& line : splitLines(bytes))
-        if (SubstringTest::contains(line, "<texture id=\"") && !SubstringTest::contains(line, "without"))
+    constexpr std::string_view kTexture = "<texture id=\"";
+    for (auto pos = findText(bytes, kTexture); pos != std::string_view::npos;) {
+        const std::string_view line = lineAround(bytes, pos);
+        if (!SubstringTest::contains(line, "without"))
             for (auto& entry : textureCoordinates(line))
                 entries_.push_back(std::move(entry));
+        const std::size_t lineEnd = static_cast<std::size_t>(line.data() - bytes.data()) + line.size();
+        pos = findText(bytes, kTexture, lineEnd);
+    }
 }
 
 } // namespace quillet

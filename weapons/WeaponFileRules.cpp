@@ -1,5 +1,6 @@
 #include "weapons/WeaponFileRules.h"
 
+#include "core/TextSearch.h"
 #include "items/TextReplace.h"
 
 namespace quillet
@@ -57,12 +58,9 @@ std::optional<std::int32_t> slotValue(const StringList& lines)
 std::optional<std::int32_t> slotValue(std::string_view bytes)
 {
     // A line starts at the file's start or after a CR or LF.
-    for (auto pos = bytes.find("slot"); pos != std::string_view::npos; pos = bytes.find("slot", pos + 1)) {
-        if (pos > 0 && bytes[pos - 1] != '\r' && bytes[pos - 1] != '\n')
-            continue;
-        const std::string_view rest = bytes.substr(pos);
-        return valueOfSlotLine(rest.substr(0, rest.find_first_of("\r\n")));
-    }
+    for (auto pos = findText(bytes, "slot"); pos != std::string_view::npos; pos = findText(bytes, "slot", pos + 1))
+        if (pos == 0 || bytes[pos - 1] == '\r' || bytes[pos - 1] == '\n')
+            return valueOfSlotLine(lineAround(bytes, pos));
     return std::nullopt;
 }
 

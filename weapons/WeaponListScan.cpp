@@ -3,6 +3,7 @@
 #include "core/FileCache.h"
 #include "core/Lines.h"
 #include "core/Profile.h"
+#include "core/TextSearch.h"
 #include "weapons/WeaponFileRules.h"
 
 namespace quillet
@@ -19,12 +20,6 @@ template <std::size_t N> std::array<NamedCell, N> slotCells(CellStore& cells, st
             cells, "slot" + std::to_string(slot) + std::string(suffix))... };
     }
     (std::make_index_sequence<N>());
-}
-
-StringList fileLines(std::string_view path)
-{
-    const auto version = fileCache::get(path);
-    return version ? splitLines(version->bytes()) : StringList();
 }
 
 } // namespace
@@ -48,8 +43,15 @@ WeaponListScan::WeaponListScan(CellStore& cells)
 
 void WeaponListScan::scan()
 {
-    for (const auto& line : fileLines(weaponsLtx_.text()))
-        includeTest_.test(line);
+    // Only lines holding "#include" can pass the include test.
+    if (const auto version = fileCache::get(weaponsLtx_.text())) {
+        const std::string_view bytes = version->bytes();
+        for (auto pos = findText(bytes, "#include"); pos != std::string_view::npos;) {
+            const std::string_view line = lineAround(bytes, pos);
+            includeTest_.test(std::string(line));
+            pos = findText(bytes, "#include", static_cast<std::size_t>(line.data() - bytes.data()) + line.size());
+        }
+    }
     weaponFiles_.write(includes_);
     sortBySlot();
     includes_->clear();

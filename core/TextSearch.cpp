@@ -1,0 +1,37 @@
+#include "core/TextSearch.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace quillet
+{
+
+std::size_t findText(std::string_view text, std::string_view what, std::size_t from)
+{
+    if (from > text.size())
+        return std::string_view::npos;
+#ifdef __GLIBC__
+    const void* found = ::memmem(text.data() + from, text.size() - from, what.data(), what.size());
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+                 : std::string_view::npos;
+#else
+    const auto found = std::search(
+        text.begin() + from, text.end(), std::boyer_moore_horspool_searcher(what.begin(), what.end()));
+    return found == text.end() && !what.empty() ? std::string_view::npos
+                                                : static_cast<std::size_t>(found - text.begin());
+#endif
+}
+
+std::string_view lineAround(std::string_view text, std::size_t pos)
+{
+    std::size_t start = pos;
+    while (start > 0 && text[start - 1] != '\r' && text[start - 1] != '\n')
+        --start;
+    std::size_t stop = pos;
+    while (stop < text.size() && text[stop] != '\r' && text[stop] != '\n')
+        ++stop;
+    return text.substr(start, stop - start);
+}
+
+} // namespace quillet

@@ -1,0 +1,151 @@
+// The model's start (item lists, weapon scan, names) as a new user meets it,
+// with nothing read yet, against the floor of reading the same files once
+// (open, fstat, read, close), interleaved in one process; and a game with ten
+// times the items against the same game once. The figures are the counters:
+// ratios of the median processor times.
+
+#include "ScaledGame.h"
+
+#include "core/FileCache.h"
+#include "core/NamedCells.h"
+#include "items/GameModel.h"
+#include "items/RecordReader.h"
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+using namespace quillet;
+namespace fs = std::filesystem;
+
+// The games the benchmarks generate, made once per run.
+const fs::path& scaledGame(int times)
+{
+    static std::map<int, test::TempFolder> games;
+    auto [found, added] = games.try_emplace(times);
+    if (added)
+        test::writeScaledGame(test::corpusGame(), found->second.path(), times);
+    return found->second.path();
+}
+
+std::string gamePath(const fs::path& folder)
+{
+    return folder.string() + "/";
+}
+
+void coldStart(const std::string& game)
+{
+    fileCache::clear();
+    CellStore cells;
+    NamedCell(cells, "gamepath").write(game);
+    GameModel model(cells);
+    model.runStart();
+}
+
+// What the start reads: the files whose versions it left in the cache.
+std::vector<std::string> filesOfStart(const std::string& game)
+{
+    coldStart(game);
+    auto files = fileCache::heldFiles();
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The floor: each file opened, stat'ed, read whole and closed once.
+std::size_t readOnce(const std::vector<std::string>& files)
+{
+    std::size_t total = 0;
+    std::string buffer;
+    for (const auto& file : files) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {
+        };
+        ::fstat(fd, &status);
+        buffer.resize(static_cast<std::size_t>(status.st_size));
+        total += static_cast<std::size_t>(::read(fd, buffer.data(), buffer.size()));
+        ::close(fd);
+    }
+    return total;
+}
+
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The processor time of this thread, the kernel's part included: on a shared
+// machine the wall clock also counts the time others had the processor.
+template <class Work> double secondsOf(Work&& work)
+{
+    const double start = threadSeconds();
+    work();
+    return threadSeconds() - start;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void startAgainstFloor(benchmark::State& state, const fs::path& folder)
+{
+    const std::string game = gamePath(folder);
+    const auto files = filesOfStart(game);
+    std::vector<double> floor, start;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        floor.push_back(secondsOf([&] { bytes = readOnce(files); }));
+        start.push_back(secondsOf([&] { coldStart(game); }));
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["KB"] = static_cast<double>(bytes) / 1024;
+    state.counters["floor_us"] = median(floor) * 1e6;
+    state.counters["start_us"] = median(start) * 1e6;
+    state.counters["start/floor"] = median(start) / median(floor);
+}
+
+void BM_StartAgainstFloor_SoC(benchmark::State& state)
+{
+    startAgainstFloor(state, test::corpusGame());
+}
+BENCHMARK(BM_StartAgainstFloor_SoC)->Unit(benchmark::kMillisecond);
+
+void BM_StartAgainstFloor_SoC10x(benchmark::State& state)
+{
+    startAgainstFloor(state, scaledGame(10));
+}
+BENCHMARK(BM_StartAgainstFloor_SoC10x)->Unit(benchmark::kMillisecond);
+
+// The same game at 1× (an aged copy, as the 10× one is) and at 10×, started
+// in turn.
+void BM_Start10xAgainst1x(benchmark::State& state)
+{
+    const std::string once = gamePath(scaledGame(1));
+    const std::string tenfold = gamePath(scaledGame(10));
+    const auto onceFiles = filesOfStart(once);
+    const auto tenfoldFiles = filesOfStart(tenfold);
+    std::vector<double> startOnce, startTenfold, floorOnce, floorTenfold;
+    for (auto _ : state) {
+        startOnce.push_back(secondsOf([&] { coldStart(once); }));
+        startTenfold.push_back(secondsOf([&] { coldStart(tenfold); }));
+        floorOnce.push_back(secondsOf([&] { readOnce(onceFiles); }));
+        floorTenfold.push_back(secondsOf([&] { readOnce(tenfoldFiles); }));
+    }
+    state.counters["start_10x/1x"] = median(startTenfold) / median(startOnce);
+    state.counters["floor_10x/1x"] = median(floorTenfold) / median(floorOnce);
+}
+BENCHMARK(BM_Start10xAgainst1x)->Unit(benchmark::kMillisecond);
+
+} // namespace
