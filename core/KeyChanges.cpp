@@ -74,7 +74,7 @@ private:
         const ProfileSection* found = index_.section(section);
         if (!found || depth == 0)
             return std::nullopt;
-        if (const ProfileKey* own = ProfileIndex::lastKey(*found, key))
+        if (const ProfileKey* own = index_.lastKey(*found, key))
             return valueOf(*own);
         const std::vector<std::string_view> parents = parentsOf(*found);
         for (auto parent = parents.rbegin(); parent != parents.rend(); ++parent)
@@ -97,12 +97,12 @@ std::vector<const ProfileSection*> countedSections(const ProfileIndex& index)
 }
 
 // The key names of a section, once each, in the order they first appear.
-std::vector<std::string_view> keyNames(const ProfileSection* section)
+std::vector<std::string_view> keyNames(const ProfileIndex& index, const ProfileSection* section)
 {
     std::vector<std::string_view> names;
     std::set<std::string> seen;
     if (section)
-        for (const ProfileKey& key : section->keys)
+        for (const ProfileKey& key : index.keys(*section))
             if (seen.insert(foldAsciiCase(key.name)).second)
                 names.push_back(key.name);
     return names;
@@ -186,9 +186,9 @@ std::vector<KeyChange> changedKeys(const std::string& file)
     auto compareSection = [&](std::string_view section) {
         const ProfileSection* inBackup = backup.index().section(section);
         const ProfileSection* inNow = now.index().section(section);
-        std::vector<std::string_view> keys = keyNames(inNow);
-        for (std::string_view key : keyNames(inBackup))
-            if (!inNow || !ProfileIndex::lastKey(*inNow, key))
+        std::vector<std::string_view> keys = keyNames(now.index(), inNow);
+        for (std::string_view key : keyNames(backup.index(), inBackup))
+            if (!inNow || !now.index().lastKey(*inNow, key))
                 keys.push_back(key);
         for (std::string_view key : keys) {
             auto oldValue = backup.value(section, key);
@@ -222,18 +222,19 @@ RevertFailure revertKey(const std::string& file, std::string_view section, std::
         return RevertFailure::NoBackup;
     const FileValues backup(*backupBytes);
     const ProfileSection* backupSection = backup.index().section(section);
-    const ProfileKey* backupKey = backupSection ? ProfileIndex::lastKey(*backupSection, key) : nullptr;
+    const ProfileKey* backupKey = backupSection ? backup.index().lastKey(*backupSection, key) : nullptr;
 
     const EditOutcome outcome = editGameFile(file, [&](std::string& content) {
         const ProfileIndex now(content);
         const ProfileSection* nowSection = now.section(section);
-        const ProfileKey* nowKey = nowSection ? ProfileIndex::lastKey(*nowSection, key) : nullptr;
+        const ProfileKey* nowKey = nowSection ? now.lastKey(*nowSection, key) : nullptr;
         if (backupKey && nowKey) {
             if (nowKey->line.text == backupKey->line.text)
                 return false;
             content.replace(nowKey->line.offset, nowKey->line.text.size(), backupKey->line.text);
         } else if (backupKey && nowSection) {
-            const ProfileLine& after = nowSection->keys.empty() ? nowSection->head : nowSection->keys.back().line;
+            const auto& keys = now.keys(*nowSection);
+            const ProfileLine& after = keys.empty() ? nowSection->head : keys.back().line;
             content.insert(after.offset + after.text.size(),
                 std::string(lineEndOf(content)) + std::string(backupKey->line.text));
         } else if (backupKey) {
@@ -243,7 +244,7 @@ RevertFailure revertKey(const std::string& file, std::string_view section, std::
             content += std::string(backupSection->head.text) + std::string(lineEnd)
                 + std::string(backupKey->line.text) + std::string(lineEnd);
         } else if (nowKey) {
-            const bool sectionEmptied = !backupSection && nowSection->keys.size() == 1;
+            const bool sectionEmptied = !backupSection && now.keys(*nowSection).size() == 1;
             const ProfileLine head = nowSection->head;
             removeLine(content, nowKey->line);
             // The head comes before its key line: its offset still holds.
