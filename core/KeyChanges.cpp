@@ -120,7 +120,9 @@ enum class EditOutcome { Failed, Unchanged, Written };
 // whole and renamed over the file.
 EditOutcome editGameFile(const std::string& file, const std::function<bool(std::string&)>& change)
 {
-    auto content = readFile(file);
+    // A missing file is not made anew from its backup's lines: that is a
+    // restore of the whole file, not of a key.
+    auto content = isFile(file) ? readFile(file) : std::nullopt;
     if (!content)
         return EditOutcome::Failed;
     if (!change(*content))

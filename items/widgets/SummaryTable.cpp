@@ -62,13 +62,15 @@ SummaryTable::SummaryTable(QWidget* page)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     fitRowHeightToFont();
 
+    // Both report the spot in their viewport's coordinates.
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         showContextMenu(columnAt(position.x()), viewport()->mapToGlobal(position));
     });
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        showContextMenu(horizontalHeader()->logicalIndexAt(position), horizontalHeader()->mapToGlobal(position));
+        showContextMenu(
+            horizontalHeader()->logicalIndexAt(position), horizontalHeader()->viewport()->mapToGlobal(position));
     });
     askCsvPath = [this] {
         return QFileDialog::getSaveFileName(

@@ -120,6 +120,10 @@ TEST(KeyChanges, RevertWithoutBackupOrOfAnUnchangedKeyWritesNothing)
     WeaponFile weapon;
     std::filesystem::remove(backupOf(weapon.file));
     EXPECT_EQ(revertKey(weapon.file, "wpn_ak74", "cost"), RevertFailure::NoBackup);
+    WeaponFile gone;
+    std::filesystem::remove(gone.file);
+    EXPECT_EQ(revertKey(gone.file, "wpn_ak74", "cost"), RevertFailure::WriteFailed);
+    EXPECT_FALSE(std::filesystem::exists(gone.file));
     WeaponFile same;
     const auto before = std::filesystem::last_write_time(same.file);
     EXPECT_EQ(revertKey(same.file, "wpn_ak74", "cost"), RevertFailure::NotChanged);

@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
 #include <QImage>
@@ -82,6 +83,43 @@ TEST(SummaryTableMenu, OffersChartSortCopyAndCsvInRussian)
     EXPECT_FALSE(action(outside, "Диаграмма по столбцу")->isEnabled());
     EXPECT_FALSE(action(outside, "Сортировать")->isEnabled());
     EXPECT_TRUE(action(outside, "Копировать")->isEnabled());
+}
+
+TEST(SummaryTableMenu, ARightClickOnAHeaderOrACellChartsThatColumn)
+{
+    SummaryTable table(nullptr);
+    fill(table);
+    table.resize(400, 200);
+    table.show();
+    struct Case {
+        QWidget* target;
+        QPoint point;
+        const char* caption;
+    };
+    QHeaderView* header = table.horizontalHeader();
+    const Case cases[] = {
+        { header->viewport(), QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2), "урон" },
+        { table.viewport(), table.visualItemRect(table.item(1, 1)).center(), "вес" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, c.point, c.target->mapToGlobal(c.point));
+        QApplication::sendEvent(c.target, &click);
+        QMenu* menu = nullptr;
+        for (QMenu* shown : table.findChildren<QMenu*>())
+            if (shown->isVisible())
+                menu = shown;
+        ASSERT_TRUE(menu);
+        action(menu, "Диаграмма по столбцу")->trigger();
+        menu->close();
+        QWidget* chart = nullptr;
+        for (auto* window : table.findChildren<ColumnChartWindow*>())
+            if (window->isVisible())
+                chart = window;
+        ASSERT_TRUE(chart);
+        EXPECT_TRUE(chart->windowTitle().contains(QString::fromUtf8(c.caption)));
+        chart->close();
+    }
 }
 
 TEST(SummaryTableMenu, SortKeepsTheTextOrderOfOld)
