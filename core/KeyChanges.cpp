@@ -161,15 +161,19 @@ void removeLine(std::string& content, const ProfileLine& line)
 std::vector<std::string> filesWithBackups(std::string_view gameFolder)
 {
     std::vector<std::string> files;
-    std::error_code error;
-    const fs::path config = nativePath(std::string(gameFolder) + "gamedata\\config");
-    for (fs::recursive_directory_iterator it(config, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().string();
-        if (!endsWithIgnoringCase(name, ".ltx.bak") || !it->is_regular_file(error))
-            continue;
-        const std::string gameFile = name.substr(0, name.size() - 4);
-        if (isFile(gameFile))
-            files.push_back(gameFile);
+    // Shadow of Chernobyl keeps its configuration in "config", the later
+    // games in "configs".
+    for (const char* root : { "gamedata\\config", "gamedata\\configs" }) {
+        std::error_code error;
+        const fs::path config = nativePath(std::string(gameFolder) + root);
+        for (fs::recursive_directory_iterator it(config, error), end; !error && it != end; it.increment(error)) {
+            const std::string name = it->path().string();
+            if (!endsWithIgnoringCase(name, ".ltx.bak") || !it->is_regular_file(error))
+                continue;
+            const std::string gameFile = name.substr(0, name.size() - 4);
+            if (isFile(gameFile))
+                files.push_back(gameFile);
+        }
     }
     std::sort(files.begin(), files.end());
     return files;

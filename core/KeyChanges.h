@@ -26,8 +26,9 @@ struct KeyChange {
     std::optional<std::string> newValue; // now
 };
 
-// The LTX files under the game folder's gamedata\config that have a backup
-// beside them, in path order. The folder ends in a separator.
+// The LTX files under the game folder's gamedata\config (gamedata\configs
+// in the later games) that have a backup beside them, in path order. The
+// folder ends in a separator.
 std::vector<std::string> filesWithBackups(std::string_view gameFolder);
 
 // The changed keys of one file against its backup, sections in the order of

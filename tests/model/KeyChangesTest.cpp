@@ -147,6 +147,15 @@ TEST(KeyChanges, FindsTheLtxFilesWithABackupAnywhereInTheConfigFolder)
             (config / "weapons/W_SVD.LTX").string(), (config / "weapons/w_ak74.ltx").string() }));
     TempFolder empty;
     EXPECT_TRUE(filesWithBackups(empty.gamePath()).empty());
+
+    // Clear Sky and Call of Pripyat keep theirs in gamedata/configs.
+    TempFolder later;
+    const auto configs = later.path() / "gamedata" / "configs" / "weapons";
+    std::filesystem::create_directories(configs);
+    writeBytes(configs / "w_ak74.ltx", "");
+    writeBytes(configs / "w_ak74.ltx.bak", "");
+    EXPECT_EQ(
+        filesWithBackups(later.gamePath()), (std::vector<std::string> { (configs / "w_ak74.ltx").string() }));
 }
 
 TEST(KeyChangesCommand, ListsTwoSavedValuesAsJsonAndRevertsThemToTheBackupsBytes)
