@@ -25,7 +25,7 @@ namespace quillet
 namespace
 {
 
-constexpr int kWidth = 640;
+constexpr int kWidth = 720;
 constexpr int kPixelsPerBar = 22;
 constexpr int kChartFrame = 90; // title, value axis and margins
 constexpr int kMaximumChartHeight = 760;
@@ -54,6 +54,8 @@ QChart* barChart(const QString& caption, const ColumnChart& data)
 
     auto* nameAxis = new QBarCategoryAxis;
     nameAxis->append(names);
+    // Names are what the chart is read by: whole, never cut to "...".
+    nameAxis->setTruncateLabels(false);
     chart->addAxis(nameAxis, Qt::AlignLeft);
     series->attachAxis(nameAxis);
 

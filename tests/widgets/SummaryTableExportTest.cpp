@@ -192,6 +192,7 @@ TEST(ColumnChartWindowTest, ChartsTheNumbersOfAColumnLargestOnTopAndListsTheRest
     ASSERT_TRUE(names);
     EXPECT_EQ(names->categories(),
         QStringList({ QString::fromUtf8("АК-74; \"Укороченный\""), QString::fromUtf8("СВД") }));
+    EXPECT_FALSE(names->truncateLabels());
     EXPECT_TRUE(series->isLabelsVisible());
     // Labels stand beyond the bars' ends, on the white chart.
     EXPECT_EQ(series->labelsPosition(), QAbstractBarSeries::LabelsOutsideEnd);
