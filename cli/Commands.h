@@ -20,6 +20,8 @@ int runLists(const Options& options, const Arguments& arguments);
 int runRecord(const Options& options, const Arguments& arguments);
 int runSave(const Options& options, const Arguments& arguments);
 int runTable(const Options& options, const Arguments& arguments);
+int runProblems(const Options& options, const Arguments& arguments);
+int runEffective(const Options& options, const Arguments& arguments);
 int runChanges(const Options& options, const Arguments& arguments);
 int runRevert(const Options& options, const Arguments& arguments);
 int runIcon(const Options& options, const Arguments& arguments);

@@ -31,6 +31,14 @@ const Command kCommands[] = {
         "save CATEGORY INDEX E=TEXT ...      write the texts under their edit indexes, then print the record",
         runSave },
     { "table", "table CATEGORY                      print the summary table of every item as CSV", runTable },
+    { "problems",
+        "problems                            print what the game would stop on: duplicate sections, missing\n"
+        "                                      includes, include cycles, parents not loaded first",
+        runProblems },
+    { "effective",
+        "effective CATEGORY INDEX            print every channel as JSON [channel, value, section, file]:\n"
+        "                                      the value the game reads and the section and file it comes from",
+        runEffective },
     { "changes",
         "changes                             print every key whose value differs from the backup of its file,\n"
         "                                      as JSON [{\"file\", \"section\", \"key\", \"old\", \"new\"}]",

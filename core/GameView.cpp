@@ -1,0 +1,191 @@
+#include "core/GameView.h"
+
+#include "core/AsciiCase.h"
+#include "core/Cp1251.h"
+#include "core/GameLtxFile.h"
+#include "core/Lines.h"
+#include "core/Paths.h"
+#include "core/Profile.h"
+
+#include <algorithm>
+
+namespace quillet
+{
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string normalNative(std::string_view path)
+{
+    return nativePath(path).lexically_normal().string();
+}
+
+bool inside(const std::string& nativeFile, const std::string& nativeFolder)
+{
+    if (nativeFolder.empty())
+        return true;
+    std::string folder = nativeFolder;
+    if (folder.back() != fs::path::preferred_separator)
+        folder += fs::path::preferred_separator;
+    return nativeFile.starts_with(folder);
+}
+
+} // namespace
+
+GameView::GameView(const GameLayout& layout, std::string gamePath)
+    : gamePath_(std::move(gamePath))
+{
+    const std::string config = gamePath_ + layout.configFolder;
+    std::vector<std::string> stack;
+    if (isFile(config + layout.rootFile)) {
+        load(config + layout.rootFile, stack);
+        return;
+    }
+    for (const auto& file : layout.fallbackFiles)
+        if (isFile(config + file))
+            load(config + file, stack);
+}
+
+void GameView::load(const std::string& path, std::vector<std::string>& stack)
+{
+    const std::string native = normalNative(path);
+    const FileVersionRef version = fileCache::get(path);
+    read_.emplace_back(path, version);
+    if (!version)
+        return;
+    stack.push_back(native);
+    const std::size_t ordinal = files_.size();
+    files_.push_back({ path, 0 });
+    GameSection* current = nullptr;
+    const std::string gameFolder = gamePath_.empty() ? std::string() : normalNative(gamePath_);
+
+    for (const GameLtxLine& line : version->as<GameLtxFile>().lines()) {
+        switch (line.kind) {
+        case GameLtxLine::Kind::Include: {
+            ++includes_;
+            const std::string target = folderOf(path) + line.name;
+            const std::string targetNative = normalNative(target);
+            if (!inside(targetNative, gameFolder))
+                problems_.push_back({ GameProblem::Kind::IncludeOutsideGame, path, line.number, line.name, {} });
+            else if (std::find(stack.begin(), stack.end(), targetNative) != stack.end())
+                problems_.push_back({ GameProblem::Kind::IncludeCycle, path, line.number, line.name, {} });
+            else if (!isFile(target)) {
+                read_.emplace_back(target, nullptr);
+                problems_.push_back({ GameProblem::Kind::MissingInclude, path, line.number, line.name, {} });
+            } else
+                load(target, stack);
+            break;
+        }
+        case GameLtxLine::Kind::Head: {
+            if (const auto first = byName_.find(line.name); first != byName_.end()) {
+                problems_.push_back(
+                    { GameProblem::Kind::DuplicateSection, path, line.number, line.name, first->second->file });
+                current = nullptr; // the game stops here; the first definition counts
+                break;
+            }
+            auto section = std::make_unique<GameSection>();
+            section->name = line.name;
+            section->file = path;
+            section->fileOrdinal = ordinal;
+            section->parents = line.parents;
+            // Parents first, a later one overriding an earlier one.
+            for (const auto& parent : line.parents) {
+                const auto found = byName_.find(parent);
+                if (found == byName_.end()) {
+                    problems_.push_back(
+                        { GameProblem::Kind::MissingParent, path, line.number, parent, line.name });
+                    continue;
+                }
+                for (const auto& [key, value] : found->second->values)
+                    section->values[key] = value;
+            }
+            current = section.get();
+            byName_.emplace(line.name, current);
+            order_.push_back(current);
+            owned_.push_back(std::move(section));
+            break;
+        }
+        case GameLtxLine::Kind::Key:
+            if (current)
+                current->values[foldAsciiCase(line.name)]
+                    = GameValue { line.name, std::string(line.rawValue), current->name, path };
+            break;
+        }
+    }
+    files_[ordinal].subtreeEnd = files_.size();
+    stack.pop_back();
+}
+
+const GameSection* GameView::section(std::string_view name) const
+{
+    const auto found = byName_.find(foldAsciiCase(name));
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+const GameValue* GameView::value(std::string_view sectionName, std::string_view key) const
+{
+    const GameSection* found = section(sectionName);
+    if (!found)
+        return nullptr;
+    const auto value = found->values.find(foldAsciiCase(key));
+    return value == found->values.end() ? nullptr : &value->second;
+}
+
+std::vector<const GameSection*> GameView::sectionsUnder(std::string_view file) const
+{
+    std::vector<const GameSection*> sections;
+    const std::string native = normalNative(file);
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (normalNative(files_[i].path) != native)
+            continue;
+        for (const GameSection* section : order_)
+            if (section->fileOrdinal >= i && section->fileOrdinal < files_[i].subtreeEnd)
+                sections.push_back(section);
+        break;
+    }
+    return sections;
+}
+
+bool GameView::current() const
+{
+    for (const auto& [path, version] : read_)
+        if (fileCache::get(path) != version)
+            return false;
+    return true;
+}
+
+std::string shownValue(const GameValue& value)
+{
+    return cleanValue(profile::valueAsRead(value.rawValue));
+}
+
+std::string describeProblem(const GameProblem& problem)
+{
+    auto text = [](std::string_view utf8) { return utf8ToCp1251(utf8).value_or(std::string()); };
+    const std::string where = " (" + problem.file + ", " + text("строка ") + std::to_string(problem.line) + ")";
+    switch (problem.kind) {
+    case GameProblem::Kind::DuplicateSection:
+        return text("Раздел [") + problem.name + text("] определён второй раз; действует первый, из ")
+            + problem.other + where;
+    case GameProblem::Kind::MissingInclude:
+        return text("Не найден включаемый файл \"") + problem.name + "\"" + where;
+    case GameProblem::Kind::IncludeCycle:
+        return text("Файл включает сам себя по кругу: \"") + problem.name + "\"" + where;
+    case GameProblem::Kind::IncludeOutsideGame:
+        return text("Включаемый файл вне папки игры пропущен: \"") + problem.name + "\"" + where;
+    case GameProblem::Kind::MissingParent:
+        return text("Родитель [") + problem.name + text("] раздела [") + problem.other
+            + text("] не загружен до него") + where;
+    }
+    return {};
+}
+
+} // namespace quillet

@@ -1,0 +1,105 @@
+#pragma once
+// The game's configuration as the game itself loads it: a tree of LTX files
+// joined by `#include` lines (relative to the including file, letter case
+// ignored), sections that inherit the keys of their parents, and the
+// problems the game would stop on (a duplicate section, an include that
+// cannot be found, an include cycle, a parent not loaded before its child),
+// listed instead, never stopping the load. Built on the file cache, so every
+// file is parsed once per version.
+
+#include "core/FileCache.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet
+{
+
+// Where the game keeps its configuration, relative to the game folder.
+struct GameLayout {
+    std::string configFolder; // "gamedata\config\"
+    std::string rootFile; // the file the game loads, relative to configFolder
+    // Loaded in this order, as one load, when the game folder lacks rootFile.
+    std::vector<std::string> fallbackFiles;
+};
+
+struct GameValue {
+    std::string key; // as written
+    std::string rawValue; // the line's text after "=", as the profile reads it
+    std::string section; // the section that supplies it
+    std::string file; // that section's file (game path)
+};
+
+struct GameSection {
+    std::string name; // lowercased
+    std::string file; // game path
+    std::size_t fileOrdinal; // which loaded file holds it
+    std::vector<std::string> parents;
+    // Folded key name → value; own keys and inherited ones alike.
+    std::map<std::string, GameValue> values;
+};
+
+struct GameProblem {
+    enum class Kind { DuplicateSection, MissingInclude, IncludeCycle, IncludeOutsideGame, MissingParent };
+    Kind kind;
+    std::string file; // where the line stands (game path)
+    std::size_t line;
+    std::string name; // the section, include or parent named
+    std::string other; // duplicates: the file of the first definition
+};
+
+// One file as loaded: the files it includes follow it, up to subtreeEnd.
+struct GameFile {
+    std::string path; // game path
+    std::size_t subtreeEnd;
+};
+
+class GameView
+{
+public:
+    // Loads the tree of the game in gamePath (with a trailing separator).
+    GameView(const GameLayout& layout, std::string gamePath);
+
+    // Every section in load order (duplicates only once, the first).
+    const std::vector<const GameSection*>& sections() const { return order_; }
+    const GameSection* section(std::string_view name) const;
+    // The effective value of a key: own, else inherited.
+    const GameValue* value(std::string_view section, std::string_view key) const;
+
+    const std::vector<GameFile>& files() const { return files_; }
+    // The sections of a file and of everything it includes, in load order;
+    // none when the file was not loaded.
+    std::vector<const GameSection*> sectionsUnder(std::string_view file) const;
+
+    const std::vector<GameProblem>& problems() const { return problems_; }
+    std::size_t includeCount() const { return includes_; }
+
+    // True while every file it read still has the version it read.
+    bool current() const;
+
+private:
+    void load(const std::string& path, std::vector<std::string>& stack);
+
+    std::string gamePath_;
+    std::vector<std::unique_ptr<GameSection>> owned_;
+    std::vector<const GameSection*> order_;
+    std::map<std::string, const GameSection*> byName_;
+    std::vector<GameFile> files_;
+    std::vector<GameProblem> problems_;
+    std::size_t includes_ = 0;
+    // What was read (nothing for a file that was missing), to tell staleness.
+    std::vector<std::pair<std::string, FileVersionRef>> read_;
+};
+
+// What a current-value field shows of it: read as the profile reads the
+// line, then cleaned as the record reader cleans values.
+std::string shownValue(const GameValue& value);
+
+// The text of a problem, in Russian, for the interface and quillet-cli.
+std::string describeProblem(const GameProblem& problem);
+
+} // namespace quillet

@@ -1,0 +1,122 @@
+#include "core/GameView.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet
+{
+namespace
+{
+
+using test::TempFolder;
+using test::writeBytes;
+
+const GameLayout kLayout { "gamedata\\config\\", "system.ltx", { "misc\\outfit.ltx" } };
+
+// One small tree with every rule of the game's reader in it.
+bool writeRuleTree(const TempFolder& game)
+{
+    {
+        const auto config = game.path() / "gamedata/config";
+        writeBytes(config / "system.ltx",
+            "#include \"Defines.ltx\" ; other letter case\r\n"
+            "#include \"weapons\\weapons.ltx\"\r\n"
+            "#include \"missing.ltx\"\r\n"
+            "#include \"..\\..\\..\\outside.ltx\"\r\n"
+            "[dup]\r\nk = loaded later\r\n");
+        writeBytes(config / "defines.ltx",
+            "[base]\r\ncost = 100\r\nweight = 2 // a comment at two slashes\r\n"
+            "name = \"a;b\" ; a real comment\r\n"
+            "[other]\r\ncost = 5\r\ncolor = red\r\n");
+        writeBytes(config / "weapons/weapons.ltx", "#include \"ammo.ltx\"\r\n#include \"cycle.ltx\"\r\n");
+        // Included relative to weapons.ltx, spelt in other letter case on disk.
+        writeBytes(config / "weapons/AMMO.LTX",
+            "[Ammo_9x18]:base, other\r\ninv_name = ammo-9x18\r\ncost = 7\r\ncost = 8\r\n"
+            "[dup]\r\nk = loaded first\r\n");
+        writeBytes(config / "weapons/cycle.ltx", "#include \"weapons.ltx\"\r\n[child]:not_loaded, ammo_9x18\r\n");
+        writeBytes(game.path() / "outside.ltx", "[outside]\r\n");
+    }
+    return true;
+}
+
+struct RuleTree {
+    TempFolder game;
+    bool written = writeRuleTree(game);
+    GameView view { kLayout, game.gamePath() };
+};
+
+std::string shown(const GameView& view, const char* section, const char* key)
+{
+    const GameValue* value = view.value(section, key);
+    return value ? shownValue(*value) + " @" + value->section : "(none)";
+}
+
+TEST(GameViewTest, FollowsIncludesAndParentsAsTheGameDoes)
+{
+    RuleTree tree;
+    const GameView& view = tree.view;
+    std::vector<std::string> names;
+    for (const GameSection* section : view.sections())
+        names.push_back(section->name);
+    EXPECT_EQ(names, (std::vector<std::string> { "base", "other", "ammo_9x18", "dup", "child" }));
+
+    const std::pair<const char*, const char*> keys[] = {
+        { "inv_name", "ammo-9x18 @ammo_9x18" }, // own
+        { "cost", "8 @ammo_9x18" }, // own, the later of two lines
+        { "color", "red @other" }, // inherited
+        { "weight", "2 @base" }, // inherited, cut at "//"
+        { "name", "\"a;b\" @base" }, // ";" inside quotes is text
+        { "missing", "(none)" },
+    };
+    for (const auto& [key, expected] : keys)
+        EXPECT_EQ(shown(view, "AMMO_9x18", key), expected) << key;
+    // A later parent overrides an earlier one; the child's own keys override both.
+    EXPECT_EQ(shown(view, "child", "cost"), "8 @ammo_9x18");
+    EXPECT_EQ(view.value("ammo_9x18", "cost")->file, tree.game.gamePath() + "gamedata\\config\\weapons\\ammo.ltx");
+    // The first definition in load order counts: ammo.ltx is included before
+    // system.ltx's own [dup].
+    EXPECT_EQ(shown(view, "dup", "k"), "loaded first @dup");
+
+    std::vector<std::string> under;
+    for (const GameSection* section :
+        view.sectionsUnder(tree.game.gamePath() + "gamedata\\config\\weapons\\weapons.ltx"))
+        under.push_back(section->name);
+    EXPECT_EQ(under, (std::vector<std::string> { "ammo_9x18", "dup", "child" }));
+    EXPECT_EQ(view.includeCount(), 7u);
+}
+
+TEST(GameViewTest, ListsEveryProblemAndLoadsOnRegardless)
+{
+    RuleTree tree;
+    std::vector<std::pair<GameProblem::Kind, std::string>> problems;
+    for (const GameProblem& problem : tree.view.problems())
+        problems.emplace_back(problem.kind, problem.name);
+    using Kind = GameProblem::Kind;
+    EXPECT_EQ(problems,
+        (std::vector<std::pair<Kind, std::string>> {
+            { Kind::IncludeCycle, "weapons.ltx" },
+            { Kind::MissingParent, "not_loaded" },
+            { Kind::MissingInclude, "missing.ltx" },
+            { Kind::IncludeOutsideGame, "..\\..\\..\\outside.ltx" },
+            { Kind::DuplicateSection, "dup" },
+        }));
+    for (const GameProblem& problem : tree.view.problems())
+        EXPECT_FALSE(describeProblem(problem).empty());
+    EXPECT_EQ(tree.view.section("outside"), nullptr);
+}
+
+TEST(GameViewTest, WithoutTheRootFileLoadsTheFallbackFilesAndSeesEdits)
+{
+    TempFolder game;
+    const auto outfit = game.path() / "gamedata/config/misc/outfit.ltx";
+    writeBytes(outfit, "[base_suit]\r\ncost = 1\r\n[suit]:base_suit\r\n");
+    GameView view(kLayout, game.gamePath());
+    EXPECT_EQ(shown(view, "suit", "cost"), "1 @base_suit");
+    EXPECT_TRUE(view.current());
+    writeBytes(outfit, "[base_suit]\r\ncost = 1\r\n[suit]:base_suit\r\ncost = 2\r\n");
+    EXPECT_FALSE(view.current());
+    EXPECT_EQ(shown(GameView(kLayout, game.gamePath()), "suit", "cost"), "2 @suit");
+}
+
+} // namespace
+} // namespace quillet
