@@ -100,7 +100,7 @@ void SummaryTable::setColumns(std::string_view definitions)
         setHorizontalHeaderItem(c, header);
         setColumnWidth(c, columns[c].width);
     }
-    sortedColumn_ = -1;
+    forgetHeaderSort();
 }
 
 void SummaryTable::loadFile(std::string_view path)
@@ -120,6 +120,20 @@ void SummaryTable::loadFile(std::string_view path)
 }
 
 void SummaryTable::appendRow(const QStringList& cells)
+{
+    addRow(cells);
+    // A row added at the end leaves the table unsorted: the header must not
+    // claim otherwise, and the next click on it sorts ascending again.
+    forgetHeaderSort();
+}
+
+void SummaryTable::forgetHeaderSort()
+{
+    sortedColumn_ = -1;
+    horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void SummaryTable::addRow(const QStringList& cells)
 {
     const int row = rowCount();
     insertRow(row);
@@ -157,7 +171,7 @@ void SummaryTable::replaceRows(const std::vector<QStringList>& rows)
 {
     setRowCount(0);
     for (const QStringList& row : rows)
-        appendRow(row);
+        addRow(row);
 }
 
 void SummaryTable::sortRowsBy(int column)
@@ -171,8 +185,7 @@ void SummaryTable::sortRowsBy(int column)
     std::stable_sort(rows.begin(), rows.end(),
         [&](const QStringList& a, const QStringList& b) { return collator.compare(a[column], b[column]) < 0; });
     replaceRows(rows);
-    sortedColumn_ = -1;
-    horizontalHeader()->setSortIndicatorShown(false);
+    forgetHeaderSort();
 }
 
 void SummaryTable::sortByHeader(int column)

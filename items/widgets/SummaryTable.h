@@ -70,7 +70,9 @@ private:
     void fitRowHeightToFont();
     void showContextMenu(int column, const QPoint& globalPosition);
     void saveCsvAsAsked();
+    void addRow(const QStringList& cells);
     void replaceRows(const std::vector<QStringList>& rows);
+    void forgetHeaderSort();
     std::vector<QStringList> allRows() const;
     std::vector<std::vector<std::string>> utf8Records(bool selectedOnly) const;
 

@@ -108,6 +108,13 @@ TEST(SummaryTable, HeaderClickSortsNumbersByValueAndASecondClickReverses)
     emit table.horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(
         column(table, 0), QStringList({ "Alpha", "beta", "delta", "eps", "gamma", QString::fromUtf8("Ёж") }));
+
+    // A row inserted afterwards ends the sorted state: the indicator goes and
+    // the next click sorts ascending, not reversed.
+    table.appendRow({ "aaa" });
+    EXPECT_FALSE(table.horizontalHeader()->isSortIndicatorShown());
+    emit table.horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(column(table, 0).front(), "aaa");
 }
 
 TEST(SummaryTable, DeletesTheSelectedRowOnlyAndClearKeepsColumns)
