@@ -1,5 +1,6 @@
 #include "app/ChangesWindow.h"
 
+#include "items/GameLayouts.h"
 #include "items/SectionNames.h"
 #include "items/widgets/QtText.h"
 
@@ -94,7 +95,12 @@ void ChangesWindow::showEvent(QShowEvent* event)
 void ChangesWindow::refresh()
 {
     const std::string gameFolder = gamePath_.text();
-    changes_ = gameFolder.empty() ? std::vector<KeyChange>() : changedKeys(filesWithBackups(gameFolder));
+    changes_.clear();
+    if (!gameFolder.empty()) {
+        // Parents in other files give the inherited values, as the game reads them.
+        const GameView view(shadowOfChernobylLayout(), gameFolder);
+        changes_ = changedKeys(filesWithBackups(gameFolder), &view);
+    }
     const SectionNames names(cells_);
     const QString folder = QString::fromStdString(gameFolder);
 

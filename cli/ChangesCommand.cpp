@@ -6,6 +6,7 @@
 #include "cli/Json.h"
 #include "core/Cp1251.h"
 #include "core/KeyChanges.h"
+#include "items/GameLayouts.h"
 
 #include <iostream>
 
@@ -36,7 +37,10 @@ int runChanges(const Options& options, const Arguments& arguments)
     }
     std::cout << "[";
     const char* separator = "\n";
-    for (const KeyChange& change : changedKeys(filesWithBackups(gameFolder(options)))) {
+    const std::string folder = gameFolder(options);
+    // Parents in other files give the inherited values, as the game reads them.
+    const GameView view(shadowOfChernobylLayout(), folder);
+    for (const KeyChange& change : changedKeys(filesWithBackups(folder), &view)) {
         // The path is the file system's own bytes; the texts are the game's.
         std::cout << separator << "  {\"file\": " << jsonString(change.file)
                   << ", \"section\": " << jsonString(cp1251ToUtf8(change.section))

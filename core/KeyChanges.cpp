@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 
 namespace quillet
@@ -51,39 +53,82 @@ std::string valueOf(const ProfileKey& key)
     return cleanValue(profile::valueAsRead(key.line.text.substr(key.equals + 1)));
 }
 
-// The value the game takes for a key of a section of one file.
+// One version of a file (the file now, or its backup) and its section index.
 class FileValues
 {
 public:
-    explicit FileValues(std::string_view bytes)
-        : index_(bytes)
+    explicit FileValues(std::string bytes)
+        : bytes_(std::move(bytes))
+        , index_(bytes_)
     {
     }
+    FileValues(const FileValues&) = delete;
+    FileValues& operator=(const FileValues&) = delete;
 
     const ProfileIndex& index() const { return index_; }
 
-    std::optional<std::string> value(std::string_view section, std::string_view key) const
+private:
+    const std::string bytes_;
+    const ProfileIndex index_; // views into bytes_
+};
+
+// One side of the comparison: every file as its backup has it, or every file
+// as it is now. A key a section lacks comes from its parents, a later parent
+// overriding an earlier one: from the same file when it defines the parent,
+// else from the file the game view names for it (on this side too).
+class Side
+{
+public:
+    Side(bool fromBackups, const GameView* view)
+        : fromBackups_(fromBackups)
+        , view_(view)
+    {
+    }
+
+    // Nothing when the file (or, on the backup side, its backup) cannot be read.
+    const FileValues* file(const std::string& path)
+    {
+        auto found = files_.find(path);
+        if (found == files_.end()) {
+            const std::string backup = backupOf(path);
+            auto bytes = readFile(fromBackups_ && isFile(backup) ? backup : path);
+            found = files_.emplace(path, bytes ? std::make_unique<FileValues>(std::move(*bytes)) : nullptr).first;
+        }
+        return found->second.get();
+    }
+
+    std::optional<std::string> value(const std::string& path, std::string_view section, std::string_view key)
     {
         // A chain of parents deeper than this is a loop in a damaged file.
-        return valueWithin(section, key, 32);
+        return valueWithin(path, section, key, 32);
     }
 
 private:
-    std::optional<std::string> valueWithin(std::string_view section, std::string_view key, int depth) const
+    std::optional<std::string> valueWithin(
+        const std::string& path, std::string_view section, std::string_view key, int depth)
     {
-        const ProfileSection* found = index_.section(section);
+        const FileValues* values = file(path);
+        const ProfileSection* found = values ? values->index().section(section) : nullptr;
         if (!found || depth == 0)
             return std::nullopt;
-        if (const ProfileKey* own = index_.lastKey(*found, key))
+        if (const ProfileKey* own = values->index().lastKey(*found, key))
             return valueOf(*own);
         const std::vector<std::string_view> parents = parentsOf(*found);
-        for (auto parent = parents.rbegin(); parent != parents.rend(); ++parent)
-            if (auto inherited = valueWithin(*parent, key, depth - 1))
+        for (auto parent = parents.rbegin(); parent != parents.rend(); ++parent) {
+            std::optional<std::string> inherited;
+            if (values->index().section(*parent))
+                inherited = valueWithin(path, *parent, key, depth - 1);
+            else if (const GameSection* elsewhere = view_ ? view_->section(*parent) : nullptr)
+                inherited = valueWithin(elsewhere->file, *parent, key, depth - 1);
+            if (inherited)
                 return inherited;
+        }
         return std::nullopt;
     }
 
-    ProfileIndex index_;
+    const bool fromBackups_;
+    const GameView* const view_;
+    std::map<std::string, std::unique_ptr<FileValues>> files_;
 };
 
 // The sections of a file that count (the first of each name), in file order.
@@ -179,54 +224,60 @@ std::vector<std::string> filesWithBackups(std::string_view gameFolder)
     return files;
 }
 
-std::vector<KeyChange> changedKeys(const std::string& file)
+namespace
 {
-    std::vector<KeyChange> changes;
-    const auto backupBytes = readFile(backupOf(file));
-    const auto nowBytes = readFile(file);
-    if (!backupBytes || !nowBytes)
-        return changes;
-    const FileValues backup(*backupBytes);
-    const FileValues now(*nowBytes);
 
+void appendChanges(const std::string& file, Side& backup, Side& now, std::vector<KeyChange>& changes)
+{
+    const FileValues* before = isFile(backupOf(file)) ? backup.file(file) : nullptr;
+    const FileValues* after = now.file(file);
+    if (!before || !after)
+        return;
     auto compareSection = [&](std::string_view section) {
-        const ProfileSection* inBackup = backup.index().section(section);
-        const ProfileSection* inNow = now.index().section(section);
-        std::vector<std::string_view> keys = keyNames(now.index(), inNow);
-        for (std::string_view key : keyNames(backup.index(), inBackup))
-            if (!inNow || !now.index().lastKey(*inNow, key))
+        const ProfileSection* inBackup = before->index().section(section);
+        const ProfileSection* inNow = after->index().section(section);
+        std::vector<std::string_view> keys = keyNames(after->index(), inNow);
+        for (std::string_view key : keyNames(before->index(), inBackup))
+            if (!inNow || !after->index().lastKey(*inNow, key))
                 keys.push_back(key);
         for (std::string_view key : keys) {
-            auto oldValue = backup.value(section, key);
-            auto newValue = now.value(section, key);
+            auto oldValue = backup.value(file, section, key);
+            auto newValue = now.value(file, section, key);
             if (oldValue != newValue)
                 changes.push_back(
                     { file, std::string(section), std::string(key), std::move(oldValue), std::move(newValue) });
         }
     };
-    for (const ProfileSection* section : countedSections(now.index()))
+    for (const ProfileSection* section : countedSections(after->index()))
         compareSection(section->name);
-    for (const ProfileSection* section : countedSections(backup.index()))
-        if (!now.index().section(section->name))
+    for (const ProfileSection* section : countedSections(before->index()))
+        if (!after->index().section(section->name))
             compareSection(section->name);
-    return changes;
 }
 
-std::vector<KeyChange> changedKeys(const std::vector<std::string>& files)
+} // namespace
+
+std::vector<KeyChange> changedKeys(const std::string& file, const GameView* view)
+{
+    return changedKeys(std::vector<std::string> { file }, view);
+}
+
+std::vector<KeyChange> changedKeys(const std::vector<std::string>& files, const GameView* view)
 {
     std::vector<KeyChange> changes;
+    Side backup(true, view);
+    Side now(false, view);
     for (const std::string& file : files)
-        for (KeyChange& change : changedKeys(file))
-            changes.push_back(std::move(change));
+        appendChanges(file, backup, now, changes);
     return changes;
 }
 
 RevertFailure revertKey(const std::string& file, std::string_view section, std::string_view key)
 {
-    const auto backupBytes = readFile(backupOf(file));
+    auto backupBytes = readFile(backupOf(file));
     if (!backupBytes)
         return RevertFailure::NoBackup;
-    const FileValues backup(*backupBytes);
+    const FileValues backup(std::move(*backupBytes));
     const ProfileSection* backupSection = backup.index().section(section);
     const ProfileKey* backupKey = backupSection ? backup.index().lastKey(*backupSection, key) : nullptr;
 

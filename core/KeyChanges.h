@@ -7,8 +7,11 @@
 // backup and the file now. The value is the one of the section's own key
 // line, cleaned as the game cleans it, or, when the section has no line for
 // the key, the one it inherits from its parents ("[name]:parent1,parent2",
-// a later parent overriding an earlier one) within the same file; no value
-// when neither gives one.
+// a later parent overriding an earlier one): from the same file, or, for a
+// parent defined elsewhere, from the file the game view names for it, as that
+// file's backup has it on the backup side. No value when neither gives one.
+
+#include "core/GameView.h"
 
 #include <optional>
 #include <string>
@@ -33,11 +36,12 @@ std::vector<std::string> filesWithBackups(std::string_view gameFolder);
 
 // The changed keys of one file against its backup, sections in the order of
 // the file now (sections only the backup has after them), keys likewise.
-// Nothing when the file or its backup cannot be read.
-std::vector<KeyChange> changedKeys(const std::string& file);
+// Nothing when the file or its backup cannot be read. Without a game view,
+// parents are looked for in the same file only.
+std::vector<KeyChange> changedKeys(const std::string& file, const GameView* view = nullptr);
 
 // Every changed key of those files.
-std::vector<KeyChange> changedKeys(const std::vector<std::string>& files);
+std::vector<KeyChange> changedKeys(const std::vector<std::string>& files, const GameView* view = nullptr);
 
 enum class RevertFailure {
     None,

@@ -2,6 +2,7 @@
 
 #include "core/KeyChanges.h"
 #include "core/GameFileBackups.h"
+#include "core/GameView.h"
 #include "core/Profile.h"
 #include "support/RunCli.h"
 #include "support/TempFolder.h"
@@ -130,6 +131,44 @@ TEST(KeyChanges, RevertWithoutBackupOrOfAnUnchangedKeyWritesNothing)
     EXPECT_EQ(revertKey(same.file, "wpn_missing", "cost"), RevertFailure::NotChanged);
     EXPECT_EQ(std::filesystem::last_write_time(same.file), before);
     EXPECT_EQ(readBytes(same.file), kWeapon);
+}
+
+TEST(KeyChanges, AParentInAnotherFileGivesTheInheritedValueOnEachSide)
+{
+    // system.ltx includes the weapons; the gun's parent lives in another file.
+    TempFolder game;
+    const auto config = game.path() / "gamedata" / "config";
+    std::filesystem::create_directories(config / "weapons");
+    writeBytes(config / "system.ltx", "#include \"weapons\\weapons.ltx\"\r\n");
+    writeBytes(config / "weapons" / "weapons.ltx", "#include \"w_base.ltx\"\r\n#include \"w_gun.ltx\"\r\n");
+    const std::string base = (config / "weapons" / "w_base.ltx").string();
+    const std::string gun = (config / "weapons" / "w_gun.ltx").string();
+    writeBytes(base, "[wpn_base]\r\ncost = 100\r\nrpm = 600\r\n");
+    writeBytes(gun, "[wpn_gun]:wpn_base\r\ninv_weight = 3\r\n");
+    for (const std::string& file : { base, gun })
+        std::filesystem::copy_file(file, backupOf(file));
+
+    // The inherited cost saved into the gun's own section; the base's rpm changed.
+    ASSERT_TRUE(profile::writeText(gun, "wpn_gun", "cost", " 2500"));
+    ASSERT_TRUE(profile::writeText(gun, "wpn_gun", "rpm", " 700"));
+    ASSERT_TRUE(profile::writeText(base, "wpn_base", "rpm", " 650"));
+
+    const GameLayout layout { "gamedata\\config\\", "system.ltx", {} };
+    const GameView view(layout, game.gamePath());
+    ASSERT_TRUE(view.section("wpn_base"));
+    EXPECT_EQ(listed(changedKeys(std::vector<std::string> { base, gun }, &view)),
+        (std::vector<std::string> {
+            "wpn_base rpm: 600 -> 650", "wpn_gun cost: 100 -> 2500",
+            "wpn_gun rpm: 600 -> 700", // the base's backup, not its 650 of now
+        }));
+    // Without the game view the parent is unknown: the old values are none.
+    EXPECT_EQ(listed(changedKeys(gun)),
+        (std::vector<std::string> { "wpn_gun cost: (none) -> 2500", "wpn_gun rpm: (none) -> 700" }));
+
+    // A save of the value the gun inherits anyway is no change for the game.
+    ASSERT_TRUE(revertKey(gun, "wpn_gun", "cost") == RevertFailure::None);
+    ASSERT_TRUE(profile::writeText(gun, "wpn_gun", "cost", " 100"));
+    EXPECT_EQ(changedKeys(std::vector<std::string> { gun }, &view).size(), 1u);
 }
 
 TEST(KeyChanges, FindsTheLtxFilesWithABackupAnywhereInTheConfigFolder)
