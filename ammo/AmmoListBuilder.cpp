@@ -1,12 +1,14 @@
 #include "ammo/AmmoListBuilder.h"
 
 #include "core/Profile.h"
+#include "items/GameDescriptor.h"
 
 namespace quillet
 {
 
 AmmoListBuilder::AmmoListBuilder(CellStore& cells)
     : gamePath_(cells, "gamepath")
+    , game_(cells, "game")
     , weaponsLtx_(cells, "weapons.ltx")
     , list_(cells, "ammo_array")
 {
@@ -17,7 +19,8 @@ AmmoListBuilder::AmmoListBuilder(CellStore& cells)
 
 void AmmoListBuilder::build()
 {
-    weaponsLtx_.write(gamePath_.text() + "gamedata\\config\\weapons\\weapons.ltx");
+    const GameDescriptor& game = currentGame(game_);
+    weaponsLtx_.write(configFile(gamePath_.text(), game, game.weaponsFile));
     for (const auto& name : profile::listSections(weaponsLtx_.text()))
         ammoPrefix_.test(name);
     list_.write(sections_);

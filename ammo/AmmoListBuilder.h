@@ -26,6 +26,7 @@ private:
     void takeIfAmmunition(const std::string& section);
 
     NamedCell gamePath_;
+    NamedCell game_;
     NamedCell weaponsLtx_;
     NamedCell list_;
     StringListRef sections_ = std::make_shared<StringList>();

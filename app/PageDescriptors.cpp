@@ -36,7 +36,7 @@ const PageDescriptor pages[] = {
     { { 0, 5, 155, 240 }, 200, nullptr, 250, 580, standardButtonTabs, insertRowHint, insertAllRowsHint,
         standardTable, 130, "MS Sans Serif", 8, { { 510, 120, 275, 125 }, { 265, 105 }, 129, true },
         "название;вес;цена;дист.;разб.;урон;удар;прон.;брон.;дроб.;упак.;трас.;цвет.;взрв.", ammoPanelDescriptor,
-        nullptr },
+        nullptr, ammoPanelDescriptor },
     // Slot 1.
     { { 0, 0, 100, 245 }, 300, nullptr, 250, 580, standardButtonTabs, insertRowHint, insertAllRowsHint,
         standardTable, 130, "MS Sans Serif", 8, { { 510, 120, 275, 125 }, { 265, 105 }, 129, true },

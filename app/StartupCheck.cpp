@@ -4,12 +4,12 @@
 #include "core/GameFileBackups.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
+#include "items/GameDetection.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <string_view>
 
@@ -18,19 +18,6 @@ namespace quillet
 
 namespace
 {
-
-// The game files the editor reads and writes, relative to the game folder. The
-// fifth ends in a blank on purpose: its backup is named "... .xml .bak", while
-// the game file itself is found without the blank.
-constexpr std::array<std::string_view, 7> kRequiredFiles = {
-    "gamedata\\config\\misc\\artefacts.ltx",
-    "gamedata\\config\\misc\\outfit.ltx",
-    "gamedata\\config\\text\\rus\\string_table_enc_zone.xml",
-    "gamedata\\config\\text\\rus\\string_table_outfit.xml",
-    "gamedata\\config\\text\\rus\\string_table_enc_weapons.xml ",
-    "gamedata\\config\\ui\\ui_icons_npc.xml",
-    "gamedata\\config\\weapons\\weapons.ltx",
-};
 
 constexpr std::string_view kMainSection = "main";
 constexpr std::string_view kGamePathKey = "gamepath";
@@ -60,8 +47,10 @@ QString pathToQString(const std::string& path)
 StartupCheck::StartupCheck(CellStore& cells, Dialogs& dialogs, std::string programFolder)
     : dialogs_(dialogs)
     , programFolder_(withTrailingSeparator(std::move(programFolder)))
+    , cells_(cells)
     , edPath_(cells, "ed_path")
     , gamePath_(cells, "gamepath", TData(std::string()))
+    , game_(cells, "game")
 {
 }
 
@@ -79,6 +68,7 @@ void StartupCheck::check()
         changeGameFolder(*commandLineFolder_);
 
     gamePath_.write(TData(profile::readText(settingsFile(), kMainSection, kGamePathKey)));
+    publishDetectedGame(cells_);
     reportMissingFiles();
 }
 
@@ -137,7 +127,7 @@ void StartupCheck::changeGameFolder(const std::string& folder)
 
 void StartupCheck::makeBackups(const std::string& folder, KeepExisting keep) const
 {
-    for (std::string_view file : kRequiredFiles) {
+    for (std::string_view file : gameDescriptor(detectGame(folder)).requiredFiles) {
         const std::string path = folder + std::string(file);
         if (keep == KeepExisting::Yes && isFile(backupOf(path)))
             continue;
@@ -149,7 +139,7 @@ void StartupCheck::restoreBackups()
 {
     const std::string folder = gamePath_.text();
     std::vector<std::string> files;
-    for (std::string_view file : kRequiredFiles)
+    for (std::string_view file : currentGame(game_).requiredFiles)
         files.push_back(folder + std::string(file));
     // Every other file the program changed in this game folder; those of
     // another folder wait until that game is chosen again.
@@ -165,16 +155,17 @@ void StartupCheck::restoreBackups()
 void StartupCheck::reportMissingFiles() const
 {
     const std::string folder = gamePath_.text();
+    const auto& requiredFiles = currentGame(game_).requiredFiles;
     std::size_t found = 0;
     QString missing;
-    for (std::string_view file : kRequiredFiles) {
+    for (std::string_view file : requiredFiles) {
         const std::string path = folder + std::string(file);
         if (isFile(path))
             ++found;
         else
             missing += pathToQString(path) + QLatin1Char('\r');
     }
-    if (found != kRequiredFiles.size())
+    if (found != requiredFiles.size())
         dialogs_.message(QStringLiteral("Отсутствует файл"),
             QStringLiteral("Возможно игра не распакована.\r\nОтсутствуют некоторые необходимые файлы.\r\n")
                 + missing,

@@ -27,7 +27,8 @@ public:
     // stored one. It gets a trailing separator if it has none.
     void setGameFolder(std::string folder);
 
-    // Settings, first run, game folder into `gamepath`, required-file check.
+    // Settings, first run, game folder into `gamepath`, its game into `game`,
+    // required-file check.
     void check();
     // Copies every backup back over its game file: the seven of the first run
     // and every file the program wrote into since (recorded in the settings
@@ -47,8 +48,10 @@ private:
     Dialogs& dialogs_;
     std::string programFolder_;
     std::optional<std::string> commandLineFolder_;
+    CellStore& cells_;
     NamedCell edPath_;
     NamedCell gamePath_;
+    NamedCell game_;
 };
 
 } // namespace quillet

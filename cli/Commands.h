@@ -26,5 +26,6 @@ int runChanges(const Options& options, const Arguments& arguments);
 int runRevert(const Options& options, const Arguments& arguments);
 int runIcon(const Options& options, const Arguments& arguments);
 int runFullIcon(const Options& options, const Arguments& arguments);
+int runKeys(const Options& options, const Arguments& arguments);
 
 } // namespace quillet::cli

@@ -7,6 +7,7 @@
 #include "core/Cp1251.h"
 #include "core/Lines.h"
 #include "core/Profile.h"
+#include "items/GameDescriptor.h"
 #include "items/RecordReader.h"
 #include "items/RecordReaderLayout.h"
 
@@ -101,6 +102,26 @@ bool takeEditsWithoutSection(
     return taken;
 }
 
+// An edit of a key the detected game does not read (or reads only in another
+// game) would be dropped by the reader without a sign: it is refused whole.
+bool editsTheGameReads(
+    const RecordReaderLayout& layout, const GameDescriptor& game, const std::map<int, std::string>& edits)
+{
+    for (const KeyLine& line : keyList(layout.mainKeys)) {
+        if (!line.pendingPosition || !edits.count(static_cast<int>(*line.pendingPosition))
+            || !game.key(line.key).empty())
+            continue;
+        const KeyDifference* difference = game.keyDifference(line.key);
+        std::cerr << "quillet-cli: edit " << *line.pendingPosition << ": this game (" << game.id
+                  << ") does not read " << line.key;
+        if (difference && difference->whyNotRead)
+            std::cerr << " (" << difference->whyNotRead << ")";
+        std::cerr << "; nothing was written\n";
+        return false;
+    }
+    return true;
+}
+
 std::optional<Category> categoryArgument(const Arguments& arguments)
 {
     return arguments.size() >= 2 ? categoryByCliName(arguments[0]) : std::nullopt;
@@ -175,6 +196,8 @@ int runSave(const Options& options, const Arguments& arguments)
     }
 
     StartedGame game(options);
+    if (!editsTheGameReads(layout, currentGame(NamedCell(game.cells, "game")), edits))
+        return 1;
     RecordReader reader(game.cells, *category);
     // As the page's save: one text per accepted edit index, ascending; an
     // empty text leaves that parameter as it is.

@@ -23,13 +23,16 @@ const Command kCommands[] = {
         "  ltx set FILE SECTION KEY VALUE      write a value (exit 1 when refused or failed)\n"
         "  ltx sections FILE                   print the section names, one a line",
         runLtx },
-    { "lists", "lists                               print every list and text of the start as JSON", runLists },
+    { "lists", "lists                               print every list and text of the start (and the game) as JSON",
+        runLists },
     { "record",
         "record CATEGORY INDEX               print what the item's page shows, as JSON [channel, value] pairs",
         runRecord },
     { "save",
         "save CATEGORY INDEX E=TEXT ...      write the texts under their edit indexes, then print the record",
         runSave },
+    { "keys", "keys CATEGORY INDEX                 print every key of the item with its value and origin, as JSON",
+        runKeys },
     { "table", "table CATEGORY                      print the summary table of every item as CSV", runTable },
     { "problems",
         "problems                            print what the game would stop on: duplicate sections, missing\n"

@@ -2,6 +2,7 @@
 
 #include "artefacts/ArtefactList.h"
 #include "core/FileCache.h"
+#include "items/GameDetection.h"
 #include "items/NameResolverTable.h"
 #include "outfits/OutfitList.h"
 
@@ -9,7 +10,8 @@ namespace quillet
 {
 
 GameModel::GameModel(CellStore& cells)
-    : artefactListBuilder(cells, artefactListDescriptor())
+    : cells_(cells)
+    , artefactListBuilder(cells, artefactListDescriptor())
     , outfitListBuilder(cells, outfitListDescriptor())
     , ammoListBuilder(cells)
     , weaponListScan(cells)
@@ -30,6 +32,7 @@ void GameModel::runStart()
 {
     // Each file is read and checked once for the whole start.
     const ReadBatch batch;
+    publishDetectedGame(cells_);
     artefactListBuilder.build();
     outfitListBuilder.build();
     ammoListBuilder.build();

@@ -20,6 +20,11 @@ public:
     GameModel(const GameModel&) = delete;
     GameModel& operator=(const GameModel&) = delete;
 
+private:
+    // Declared first: the builders below are made with it.
+    CellStore& cells_;
+
+public:
     SectionListBuilder artefactListBuilder;
     SectionListBuilder outfitListBuilder;
     AmmoListBuilder ammoListBuilder;
@@ -32,9 +37,10 @@ public:
     NameResolver slot1NameResolver;
     NameResolver slot2NameResolver;
 
-    // The start without a window: artefacts, outfits, ammunition, weapons. The
-    // main window runs the four steps itself, loading the NPC texture between
-    // artefacts and outfits.
+    // The start without a window: the game's detection, then artefacts,
+    // outfits, ammunition, weapons. The main window detects the game in its
+    // start-up check and runs the four steps itself, loading the NPC texture
+    // between artefacts and outfits.
     void runStart();
 };
 

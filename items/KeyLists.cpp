@@ -43,6 +43,7 @@ constexpr const char* kStr2 = QUILLET_WEAPON_KEYS;
 
 #undef QUILLET_WEAPON_KEYS
 
+// The last line is read by the last game only (see GameDescriptor).
 constexpr const char* kStr3 = "GroupControlSection;\r\n"
                               "discovery_dependency;\r\n"
                               "$spawn;\r\n"
@@ -71,7 +72,8 @@ constexpr const char* kStr3 = "GroupControlSection;\r\n"
                               "tracers_color_ID;11\r\n"
                               "wm_size;\r\n"
                               "explosive;12\r\n"
-                              "can_be_unlimited;";
+                              "can_be_unlimited;\r\n"
+                              "k_air_resistance;13";
 
 // The last line names the section that holds the outfit's immunities.
 constexpr const char* kStr4 = "visual;\r\n"

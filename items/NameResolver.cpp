@@ -1,6 +1,6 @@
 #include "items/NameResolver.h"
 
-#include "items/StringLookup.h"
+#include "items/StringTableLoader.h"
 
 namespace quillet
 {
@@ -39,19 +39,18 @@ StringList NameResolver::ids(const std::optional<NamedCell>& idsCell, const char
 void NameResolver::resolve()
 {
     loader_.load();
-    const StringLookup& table = loader_.table();
     const StringList& sections = sections_.list();
 
     const StringList nameIds = ids(nameIds_, "inv_name");
     for (std::size_t i = 0; i < nameIds.size(); ++i) {
         const std::string& id = nameIds[i];
         const bool unnamed = id.empty() && i < sections.size();
-        names_->push_back(table.find(id).value_or(unnamed ? sections[i] : id));
+        names_->push_back(loader_.find(id).value_or(unnamed ? sections[i] : id));
     }
     namesCell_.write(names_);
 
     for (const auto& id : ids(descriptionIds_, "description"))
-        descriptions_->push_back(table.find(id).value_or(std::string()));
+        descriptions_->push_back(loader_.find(id).value_or(std::string()));
     descriptionsCell_.write(descriptions_);
 
     loader_.release();

@@ -15,7 +15,7 @@ namespace quillet
 {
 
 struct NameResolverDescriptor {
-    const char* stringTable; // relative to the game folder
+    const char* stringTable; // the first game's table, relative to its config root
     const char* sectionsCell;
     // The weapon scan publishes the ids as lists; the other categories keep
     // them as inv_name and description of their sections in one LTX file.

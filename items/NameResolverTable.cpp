@@ -6,7 +6,7 @@ namespace quillet
 namespace
 {
 
-constexpr const char* kWeaponTable = "gamedata\\config\\text\\rus\\string_table_enc_weapons.xml";
+constexpr const char* kWeaponTable = "text\\rus\\string_table_enc_weapons.xml";
 
 } // namespace
 
@@ -33,15 +33,15 @@ const NameResolverDescriptor& ammoNameDescriptor()
 
 const NameResolverDescriptor& artefactNameDescriptor()
 {
-    static const NameResolverDescriptor descriptor { "gamedata\\config\\text\\rus\\string_table_enc_zone.xml",
-        "af_array", nullptr, nullptr, "artefacts.ltx", "af_name", "af_description" };
+    static const NameResolverDescriptor descriptor { "text\\rus\\string_table_enc_zone.xml", "af_array", nullptr,
+        nullptr, "artefacts.ltx", "af_name", "af_description" };
     return descriptor;
 }
 
 const NameResolverDescriptor& outfitNameDescriptor()
 {
-    static const NameResolverDescriptor descriptor { "gamedata\\config\\text\\rus\\string_table_outfit.xml",
-        "out_array", nullptr, nullptr, "outfit.ltx", "out_name", "out_description" };
+    static const NameResolverDescriptor descriptor { "text\\rus\\string_table_outfit.xml", "out_array", nullptr,
+        nullptr, "outfit.ltx", "out_name", "out_description" };
     return descriptor;
 }
 

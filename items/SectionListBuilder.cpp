@@ -1,6 +1,8 @@
 #include "items/SectionListBuilder.h"
 
 #include "core/Profile.h"
+#include "core/TData.h"
+#include "items/SectionTree.h"
 
 namespace quillet
 {
@@ -8,6 +10,7 @@ namespace quillet
 SectionListBuilder::SectionListBuilder(CellStore& cells, const SectionListDescriptor& descriptor)
     : descriptor_(descriptor)
     , gamePath_(cells, "gamepath")
+    , game_(cells, "game")
     , path_(cells, descriptor.pathCell)
     , list_(cells, descriptor.listCell)
 {
@@ -24,13 +27,31 @@ SectionListBuilder::SectionListBuilder(CellStore& cells, const SectionListDescri
 
 void SectionListBuilder::build()
 {
-    const std::string path = gamePath_.text() + descriptor_.file;
+    const GameDescriptor& game = currentGame(game_);
+    const std::string path = configFile(gamePath_.text(), game, game.*descriptor_.file);
     path_.write(path);
+    const bool helmets = descriptor_.listsHelmets && game.helmetPrefix;
     for (const auto& name : profile::listSections(path))
-        filter_(name);
+        // Helmets and their base section [helmet] are no outfits.
+        if (!helmets || !name.starts_with("helm"))
+            filter_(name);
+    if (helmets)
+        appendHelmets(path, game);
     list_.write(sections_);
     if (onDone)
         onDone();
+}
+
+void SectionListBuilder::appendHelmets(const std::string& path, const GameDescriptor& game)
+{
+    // The helmets inherit their slot from [helmet].
+    const SectionTree tree(path);
+    for (const auto& name : profile::listSections(path)) {
+        const TreeSection* section = name.starts_with(game.helmetPrefix) ? tree.find(name) : nullptr;
+        const auto slot = section ? tree.effective(*section, "slot") : std::nullopt;
+        if (slot && textToInteger(slot->value) == game.helmetSlot)
+            sections_->push_back(name);
+    }
 }
 
 } // namespace quillet

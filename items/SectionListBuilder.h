@@ -4,6 +4,7 @@
 // artefact and outfit lists are built this way, each from its descriptor.
 
 #include "core/NamedCells.h"
+#include "items/GameDescriptor.h"
 #include "items/SubstringTest.h"
 
 #include <functional>
@@ -13,10 +14,13 @@ namespace quillet
 {
 
 struct SectionListDescriptor {
-    const char* file; // relative to the game folder
+    const char* GameDescriptor::*file; // the game's file, relative to its config root
     const char* pathCell; // receives the file's full path
     const char* listCell; // receives the section list
     std::vector<const char*> excludedPatterns; // in the order they are tested
+    // Outfits: in a game with helmets, they are left out of the list and
+    // follow it, each that has the helmet slot.
+    bool listsHelmets = false;
 };
 
 class SectionListBuilder
@@ -32,8 +36,11 @@ public:
     std::function<void()> onDone;
 
 private:
+    void appendHelmets(const std::string& path, const GameDescriptor& game);
+
     const SectionListDescriptor& descriptor_;
     NamedCell gamePath_;
+    NamedCell game_;
     NamedCell path_;
     NamedCell list_;
     StringListRef sections_ = std::make_shared<StringList>();

@@ -1,26 +1,42 @@
 #include "items/StringTableLoader.h"
 
+#include "items/GameDescriptor.h"
+#include "items/LanguageFiles.h"
+
 #include <utility>
 
 namespace quillet
 {
 
-StringTableLoader::StringTableLoader(CellStore& cells, std::string relativePath)
+StringTableLoader::StringTableLoader(CellStore& cells, std::string tableFile)
     : gamePath_(cells, "gamepath")
-    , relativePath_(std::move(relativePath))
+    , game_(cells, "game")
+    , tableFile_(std::move(tableFile))
 {
 }
 
 void StringTableLoader::load()
 {
-    if (auto version = fileCache::get(gamePath_.text() + relativePath_))
-        version_ = std::move(version);
+    const GameDescriptor& game = currentGame(game_);
+    std::vector<std::string> files;
+    if (game.stringTables == StringTableRule::CategoryTables)
+        files.push_back(configFile(gamePath_.text(), game, tableFile_));
+    else
+        files = languageFiles(gamePath_.text(), game);
+    std::vector<FileVersionRef> versions;
+    for (auto file = files.rbegin(); file != files.rend(); ++file)
+        if (auto version = fileCache::get(*file))
+            versions.push_back(std::move(version));
+    if (!versions.empty())
+        versions_ = std::move(versions);
 }
 
-const StringLookup& StringTableLoader::table() const
+std::optional<std::string> StringTableLoader::find(std::string_view id) const
 {
-    static const StringLookup empty { std::string_view() };
-    return version_ ? version_->as<StringLookup>() : empty;
+    for (const FileVersionRef& version : versions_)
+        if (auto text = version->as<StringLookup>().find(id))
+            return text;
+    return std::nullopt;
 }
 
 } // namespace quillet

@@ -34,6 +34,7 @@ private:
     std::vector<KeyLine> keys_;
     NamedCell section_;
     NamedCell file_;
+    NamedCell game_;
     GameFileBackups backups_;
 };
 

@@ -1,5 +1,6 @@
 #include "outfits/NpcIconCoordinates.h"
 
+#include "core/Lines.h"
 #include "core/TextSearch.h"
 #include "items/SubstringTest.h"
 #include "items/TextReplace.h"
@@ -28,6 +29,45 @@ StringList textureCoordinates(std::string_view line)
         start = packed.find(kStart, end + kEnd.size());
     }
     return entries;
+}
+
+namespace
+{
+
+// The text of a line that stands outside XML comments, which may open and
+// close on one line; `inComment` carries an open one to the next line.
+std::string outsideComments(const std::string& line, bool& inComment)
+{
+    std::string text;
+    for (std::size_t pos = 0; pos < line.size();) {
+        const auto mark = line.find(inComment ? "-->" : "<!--", pos);
+        if (!inComment)
+            text += line.substr(pos, mark == std::string::npos ? std::string::npos : mark - pos);
+        if (mark == std::string::npos)
+            break;
+        pos = mark + (inComment ? 3 : 4);
+        inComment = !inComment;
+    }
+    return text;
+}
+
+} // namespace
+
+WrappedNpcIconList::WrappedNpcIconList(std::string_view bytes)
+{
+    bool inFile = false;
+    bool inComment = false;
+    for (const auto& line : splitLines(bytes)) {
+        const std::string text = outsideComments(line, inComment);
+        if (SubstringTest::contains(text, "<file") && SubstringTest::contains(text, "ui_icons_npc"))
+            inFile = true;
+        else if (SubstringTest::contains(text, "</file>"))
+            inFile = false;
+        else if (inFile && SubstringTest::contains(text, "<texture id=\"")
+            && !SubstringTest::contains(text, "without"))
+            for (auto& entry : textureCoordinates(text))
+                entries_.push_back(std::move(entry));
+    }
 }
 
 NpcIconList::NpcIconList(std::string_view bytes)

@@ -28,4 +28,17 @@ private:
     StringList entries_;
 };
 
+// The same for the later games' file, which wraps its texture lines in
+// `<file name="ui\ui_icons_npc">` … `</file>` and comments lines out with
+// `<!--` … `-->`: only the lines inside that element and outside comments.
+class WrappedNpcIconList
+{
+public:
+    explicit WrappedNpcIconList(std::string_view bytes);
+    const StringList& entries() const { return entries_; }
+
+private:
+    StringList entries_;
+};
+
 } // namespace quillet

@@ -7,11 +7,13 @@ const SectionListDescriptor& outfitListDescriptor()
 {
     // Base and immunity sections, the "no outfit" entry and the soldiers' suits
     // are left out; "soldier_ou" catches every soldier outfit whatever follows.
+    // Helmets, in the game that has them, follow the outfits.
     static const SectionListDescriptor descriptor {
-        "gamedata\\config\\misc\\outfit.ltx",
+        &GameDescriptor::outfitFile,
         "outfit.ltx",
         "out_array",
         { "_base", "without_", "sect_", "military_stalker_out", "military_commander_out", "soldier_ou" },
+        true,
     };
     return descriptor;
 }

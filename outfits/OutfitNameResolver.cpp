@@ -1,5 +1,7 @@
 #include "outfits/OutfitNameResolver.h"
 
+#include "core/FileCache.h"
+#include "items/GameDescriptor.h"
 #include "items/NameResolverTable.h"
 #include "outfits/NpcIconCoordinates.h"
 
@@ -8,7 +10,8 @@ namespace quillet
 
 OutfitNameResolver::OutfitNameResolver(CellStore& cells)
     : names_(cells, outfitNameDescriptor())
-    , iconFile_(cells, "gamedata\\config\\ui\\ui_icons_npc.xml")
+    , gamePath_(cells, "gamepath")
+    , game_(cells, "game")
     , iconCell_(cells, "icon_npc")
 {
 }
@@ -16,12 +19,14 @@ OutfitNameResolver::OutfitNameResolver(CellStore& cells)
 void OutfitNameResolver::resolve()
 {
     names_.resolve();
-    iconFile_.load();
-    if (const FileVersion* version = iconFile_.version())
-        for (const auto& entry : version->as<NpcIconList>().entries())
-            icons_->push_back(entry);
+    const GameDescriptor& game = currentGame(game_);
+    if (const auto version = fileCache::get(configFile(gamePath_.text(), game, game.npcIconFile))) {
+        const StringList& entries = game.npcIconForm == NpcIconForm::TextureList
+            ? version->as<NpcIconList>().entries()
+            : version->as<WrappedNpcIconList>().entries();
+        icons_->insert(icons_->end(), entries.begin(), entries.end());
+    }
     iconCell_.write(icons_);
-    iconFile_.release();
 }
 
 } // namespace quillet

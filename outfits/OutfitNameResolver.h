@@ -5,7 +5,6 @@
 
 #include "core/NamedCells.h"
 #include "items/NameResolver.h"
-#include "items/StringTableLoader.h"
 
 namespace quillet
 {
@@ -21,7 +20,8 @@ public:
 
 private:
     NameResolver names_;
-    StringTableLoader iconFile_;
+    NamedCell gamePath_;
+    NamedCell game_;
     NamedCell iconCell_;
     StringListRef icons_ = std::make_shared<StringList>();
 };

@@ -4,7 +4,9 @@
 #include "core/Lines.h"
 #include "core/Profile.h"
 #include "core/TextSearch.h"
+#include "items/GameDescriptor.h"
 #include "weapons/WeaponFileRules.h"
+#include "weapons/WeaponSections.h"
 
 namespace quillet
 {
@@ -25,7 +27,8 @@ template <std::size_t N> std::array<NamedCell, N> slotCells(CellStore& cells, st
 } // namespace
 
 WeaponListScan::WeaponListScan(CellStore& cells)
-    : weaponsLtx_(cells, "weapons.ltx")
+    : game_(cells, "game")
+    , weaponsLtx_(cells, "weapons.ltx")
     , weaponFiles_(cells, "weapon_files")
     , slotFiles_(slotCells<kSlots>(cells, ""))
     , sectionNames_(slotCells<kNamedSlots>(cells, "_sec_name"))
@@ -43,6 +46,8 @@ WeaponListScan::WeaponListScan(CellStore& cells)
 
 void WeaponListScan::scan()
 {
+    if (currentGame(game_).weapons == WeaponRule::EverySectionBySlot)
+        return scanSections();
     // Only lines holding "#include" can pass the include test.
     if (const auto version = fileCache::get(weaponsLtx_.text())) {
         const std::string_view bytes = version->bytes();
@@ -59,6 +64,31 @@ void WeaponListScan::scan()
     for (int slot = 0; slot < kNamedSlots; ++slot)
         sectionNames_[slot].write(sections_[slot]);
     readKey("description", descriptions_);
+    if (onDone)
+        onDone();
+}
+
+void WeaponListScan::scanSections()
+{
+    const WeaponSlots weapons = weaponSectionsBySlot(weaponsLtx_.text());
+    weaponFiles_.write(includes_);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        auto invNames = std::make_shared<StringList>();
+        auto descriptions = std::make_shared<StringList>();
+        if (slot < static_cast<int>(weapons.size()))
+            for (const WeaponSection& weapon : weapons[slot]) {
+                files_[slot]->push_back(weapon.file);
+                sections_[slot]->push_back(weapon.section);
+                invNames->push_back(weapon.invName);
+                descriptions->push_back(weapon.description);
+            }
+        slotFiles_[slot].write(files_[slot]);
+        if (slot < kNamedSlots) {
+            invNames_[slot].write(invNames);
+            sectionNames_[slot].write(sections_[slot]);
+            descriptions_[slot].write(descriptions);
+        }
+    }
     if (onDone)
         onDone();
 }

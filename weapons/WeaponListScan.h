@@ -1,5 +1,6 @@
 #pragma once
-// Sorts the weapon files that weapons.ltx includes into inventory slots and
+// Sorts the weapon files that weapons.ltx includes into inventory slots (in
+// the later games: the weapon sections of those files, see WeaponSections) and
 // publishes, per slot, parallel lists of file paths, section names and the
 // inv_name and description string ids. Slot 1 holds the pistols, slot 2 the
 // rifles; the slot 1 and slot 2 pages index the four lists of their slot
@@ -31,9 +32,12 @@ public:
     std::function<void()> onDone;
 
 private:
+    // The later games' rule: every weapon section by its effective slot.
+    void scanSections();
     void sortBySlot();
     void readKey(const char* key, std::array<NamedCell, kNamedSlots>& values);
 
+    NamedCell game_;
     NamedCell weaponsLtx_;
     NamedCell weaponFiles_;
     std::array<NamedCell, kSlots> slotFiles_;

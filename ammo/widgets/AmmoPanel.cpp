@@ -39,22 +39,33 @@ constexpr AmmoRow rows[] = {
     { 0, 70, 225, 34, "дробь", nullptr, "9", "кол-во пуль в патроне", "кол-во пуль в патроне", 23, 9, 209 },
 };
 
-PanelDescriptor ammoPanel()
+// The bullet's air resistance, which only the last game reads.
+constexpr AmmoRow airResistanceRow { 160, 230, 165, 66, "сопр. возд.", nullptr, "14",
+    "сопротивление воздуха (k_air_resistance)", "сопротивление воздуха (k_air_resistance)", 29, 13, 214 };
+
+void addRow(PanelDescriptor& panel, const AmmoRow& row)
+{
+    auto& c = panel.controls;
+    c.push_back(caption({ row.labelLeft, row.top, row.labelWidth, 17 }, row.label, row.labelHint));
+    c.push_back(currentField(
+        { row.fieldLeft, row.top, 35, 15 }, row.startText, row.currentHint, row.channel, row.editIndex));
+    c.push_back(newField({ row.fieldLeft + 45, row.top, 35, 15 }, row.newHint, row.editIndex, row.tabOrder));
+}
+
+PanelDescriptor ammoPanel(bool withAirResistance)
 {
     constexpr int gridChannel = 13; // inv_grid_width, inv_grid_height, inv_grid_x, inv_grid_y
-    PanelDescriptor panel { { 160, 5, 335, 240 }, 29, gridChannel, -1, -1, {} };
+    PanelDescriptor panel { { 160, 5, 335, 240 }, 30, gridChannel, -1, -1, {} };
     auto& c = panel.controls;
     c.push_back(disabledButton({ 0, 0, 65, 20 }, "3D модель", "просмотр 3D модели брони", 127));
     c.push_back(valueLabel({ 70, 0, 16, 17 }, "....", "путь к файлу модели", 5));
     c.push_back(caption({ 0, 25, 87, 17 }, "Имя в скриптах:"));
     c.push_back(valueLabel({ 90, 25, 10, 17 }, "0", nullptr, 10));
     c.push_back(caption({ 55, 85, 28, 17 }, "ТТХ", "скорость изменения параметра, ед\\сек", true, true));
-    for (const AmmoRow& row : rows) {
-        c.push_back(caption({ row.labelLeft, row.top, row.labelWidth, 17 }, row.label, row.labelHint));
-        c.push_back(currentField(
-            { row.fieldLeft, row.top, 35, 15 }, row.startText, row.currentHint, row.channel, row.editIndex));
-        c.push_back(newField({ row.fieldLeft + 45, row.top, 35, 15 }, row.newHint, row.editIndex, row.tabOrder));
-    }
+    for (const AmmoRow& row : rows)
+        addRow(panel, row);
+    if (withAirResistance)
+        addRow(panel, airResistanceRow);
     return panel;
 }
 
@@ -62,8 +73,14 @@ PanelDescriptor ammoPanel()
 
 const PanelDescriptor& ammoPanelDescriptor()
 {
-    static const PanelDescriptor panel = ammoPanel();
+    static const PanelDescriptor panel = ammoPanel(false);
     return panel;
+}
+
+const PanelDescriptor& ammoPanelDescriptor(const GameDescriptor& game)
+{
+    static const PanelDescriptor withAirResistance = ammoPanel(true);
+    return game.key("k_air_resistance").empty() ? ammoPanelDescriptor() : withAirResistance;
 }
 
 } // namespace quillet

@@ -1,7 +1,9 @@
 #include "items/widgets/ItemPage.h"
 
+#include "items/GameDescriptor.h"
 #include "items/RecordReaderLayout.h"
 #include "items/TableRow.h"
+#include "items/widgets/AllKeysWindow.h"
 #include "items/widgets/ChannelMap.h"
 #include "items/widgets/DescriptionBox.h"
 #include "items/widgets/IconBox.h"
@@ -11,6 +13,7 @@
 #include "items/widgets/QtText.h"
 #include "items/widgets/SummaryTable.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,6 +45,25 @@ std::string gameText(const QString& text)
     return toCp1251(text).value_or(std::string());
 }
 
+const PanelDescriptor& panelFor(const PageDescriptor& page, const GameDescriptor& game)
+{
+    return page.panelOfGame ? page.panelOfGame(game) : page.panel();
+}
+
+// The panel tables are drawn for the first game; another game may call a
+// parameter otherwise or not read it at all.
+void adaptToGame(ParamPanel& panel, Category category, const GameDescriptor& game)
+{
+    for (const LabelDifference& label : game.labelDifferences)
+        panel.setCaption(
+            QString::fromUtf8(label.firstGameText), QString::fromUtf8(label.text), QString::fromUtf8(label.hint));
+    for (const KeyLine& line : keyList(recordReaderLayout(category).mainKeys)) {
+        const KeyDifference* difference = game.keyDifference(line.key);
+        if (difference && difference->whyNotRead && line.pendingPosition)
+            panel.disableEdit(static_cast<int>(*line.pendingPosition), QString::fromUtf8(difference->whyNotRead));
+    }
+}
+
 } // namespace
 
 ItemPage::ItemPage(CellStore& cells, Category category, const PageDescriptor& descriptor, QWidget* mainForm)
@@ -51,12 +73,15 @@ ItemPage::ItemPage(CellStore& cells, Category category, const PageDescriptor& de
     , names_(cells, categoryInfo(category).namesCell)
     , descriptions_(cells, categoryInfo(category).descriptionsCell)
     , list_(new QListWidget(this))
-    , panel_(new ParamPanel(descriptor_.panel(), currentValueOrder(category), this))
+    , panel_(new ParamPanel(
+          panelFor(descriptor, currentGame(NamedCell(cells, "game"))), currentValueOrder(category), this))
     , iconBox_(new IconBox(cells, iconBoxDescriptor(category), this))
     , description_(new DescriptionBox(descriptor_.description, this))
     , table_(new SummaryTable(this))
     , channelMap_(new ChannelMap(
           *panel_, [this] { return selectedRow(); }, this))
+    , keyReader_(cells, category)
+    , allKeysButton_(new QPushButton(QStringLiteral("Все параметры…"), this))
 {
     setGeometry(5, 65, 785, 506);
     // The five pages lie on one spot: a raised page must hide the others.
@@ -89,6 +114,11 @@ ItemPage::ItemPage(CellStore& cells, Category category, const PageDescriptor& de
     filter_
         = new ListFilter(list_, QRect(kFilterLeft, descriptor_.buttonTop + 2, kFilterWidth, kFilterHeight), this);
     connect(filter_, &ListFilter::changed, this, &ItemPage::keepSelectionShown);
+    // In the free spot between the list filter and "Обновить".
+    allKeysButton_->setGeometry(kFilterLeft + kFilterWidth + 4, descriptor_.buttonTop, 88, 25);
+    allKeysButton_->setToolTip(QStringLiteral("Все ключи секции предмета, и унаследованные, с правкой любого"));
+    connect(allKeysButton_, &QPushButton::clicked, this, &ItemPage::openAllKeys);
+    description_->field()->viewport()->installEventFilter(this);
 
     if (!descriptor_.panelInputOfChannel)
         connect(panel_, &ParamPanel::rectanglePart, iconBox_, &IconBox::setRectangleValue);
@@ -96,6 +126,7 @@ ItemPage::ItemPage(CellStore& cells, Category category, const PageDescriptor& de
     connect(channelMap_, &ChannelMap::clearRequested, panel_, &ParamPanel::clearNewValues);
     connect(channelMap_, &ChannelMap::reselect, this, &ItemPage::selectByIndex);
 
+    adaptToGame(*panel_, category, currentGame(NamedCell(cells, "game")));
     applyTabOrder();
 }
 
@@ -203,6 +234,30 @@ void ItemPage::routeByChannel(const TData& chain)
         panel_->showOnInput(input, value);
 }
 
+void ItemPage::openAllKeys()
+{
+    const int selected = selectedRow();
+    if (selected < 0)
+        return;
+    if (!allKeysWindow_) {
+        allKeysWindow_ = new AllKeysWindow(keyReader_, this);
+        // What the window wrote shows on the page at once.
+        connect(allKeysWindow_, &AllKeysWindow::saved, this, &ItemPage::rereadSelectedItem);
+    }
+    allKeysWindow_->showItem(selected, list_->item(selected)->text());
+    allKeysWindow_->show();
+    allKeysWindow_->raise();
+}
+
+bool ItemPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && watched == description_->field()->viewport()) {
+        openAllKeys();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ItemPage::selectByIndex(const TData& index)
 {
     const int i = index.toInteger();
@@ -228,6 +283,9 @@ void ItemPage::onSelection(int index)
         iconBox_->showArtefactIcon();
     else
         iconBox_->showIcon();
+    // An open window follows the selection.
+    if (allKeysWindow_ && allKeysWindow_->isVisible() && okFlag_)
+        allKeysWindow_->showItem(index, list_->item(index)->text());
 }
 
 int ItemPage::selectedRow() const
@@ -242,7 +300,7 @@ void ItemPage::insertRow()
     const int selected = selectedRow();
     std::vector<std::string> parameters { selected >= 0 ? gameText(list_->item(selected)->text())
                                                         : std::string() };
-    for (int k = 0; k < panel_->editCount(); ++k)
+    for (int k = 0; k < panel_->currentCount(); ++k)
         parameters.push_back(gameText(panel_->currentValue(k)));
     QStringList cells;
     for (const std::string& cell : formatRowCells(categoryInfo(category_).rowFormat, parameters))

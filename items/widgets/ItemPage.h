@@ -6,6 +6,7 @@
 #include "core/NamedCells.h"
 #include "core/TData.h"
 #include "items/Categories.h"
+#include "items/ItemKeys.h"
 
 #include <QWidget>
 
@@ -21,6 +22,7 @@ namespace quillet
 {
 
 struct PageDescriptor;
+class AllKeysWindow;
 class ChannelMap;
 class DescriptionBox;
 class IconBox;
@@ -58,6 +60,13 @@ public:
 
     // Reads the selected item again, as after a save: its file changed.
     void rereadSelectedItem();
+    QPushButton* allKeysButton() const { return allKeysButton_; }
+    // Null until first opened.
+    AllKeysWindow* allKeysWindow() const { return allKeysWindow_; }
+
+    // "Все параметры…" of the selected item (the button, or a double-click on
+    // the description); nothing without a selected item.
+    void openAllKeys();
 
     // The buttons in their order on the page.
     enum Button { Insert, InsertAll, Delete, Clear, Refresh, Save };
@@ -78,6 +87,7 @@ private:
     void insertAllRows();
     void routeByChannel(const TData& chain);
     void keepSelectionShown();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Category category_;
     const PageDescriptor& descriptor_;
@@ -91,6 +101,9 @@ private:
     ChannelMap* channelMap_;
     std::array<QPushButton*, 6> buttons_ {};
     ListFilter* filter_;
+    ItemKeyReader keyReader_;
+    QPushButton* allKeysButton_;
+    AllKeysWindow* allKeysWindow_ = nullptr;
     bool okFlag_ = true; // false while "Вставить все" runs: the description stays
 };
 

@@ -4,6 +4,7 @@
 // five lives with what assembles the pages (app/PageDescriptors.h).
 
 #include "items/Categories.h"
+#include "items/GameDescriptor.h"
 #include "items/widgets/DescriptionBox.h"
 #include "items/widgets/PanelDescriptor.h"
 
@@ -36,6 +37,9 @@ struct PageDescriptor {
     // position straight to its icon box; the other pages (nullptr here) pass
     // every value to the panel.
     int (*panelInputOfChannel)(int channel);
+    // A page whose panel has rows only some games read: its panel for the
+    // game (nullptr: `panel` in every game).
+    const PanelDescriptor& (*panelOfGame)(const GameDescriptor& game) = nullptr;
 };
 
 } // namespace quillet

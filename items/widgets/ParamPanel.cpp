@@ -98,10 +98,37 @@ void ParamPanel::build(const PanelControlSpec& spec)
     }
     if (spec.hint)
         control->setToolTip(fromUtf8(spec.hint));
+    if (spec.kind == PanelControl::Caption)
+        captions_.emplace_back(text, static_cast<QLabel*>(control));
+    if (spec.editIndex >= 0)
+        rowControls_.emplace_back(spec.editIndex, control);
     if (spec.tabOrder != 0)
         tabStops_.emplace_back(spec.tabOrder, control);
     if (spec.source >= 0)
         sourceControls_.emplace_back(spec.source, control);
+}
+
+void ParamPanel::setCaption(const QString& designText, const QString& text, const QString& hint)
+{
+    for (const auto& [design, label] : captions_)
+        if (design == designText) {
+            setLabelText(label, text);
+            label->setToolTip(hint);
+        }
+}
+
+void ParamPanel::disableEdit(int editIndex, const QString& reason)
+{
+    for (const auto& [index, control] : rowControls_)
+        if (index == editIndex) {
+            control->setEnabled(false);
+            control->setToolTip(reason);
+            // No value ever comes for it: not even the placeholder stays.
+            if (auto* field = qobject_cast<QLineEdit*>(control))
+                field->clear();
+        }
+    if (editIndex >= 0 && editIndex < editCount())
+        newFieldHints_[editIndex] = reason;
 }
 
 void ParamPanel::showValue(const TData& chain)

@@ -35,6 +35,9 @@ public:
     void clearNewValues();
 
     int editCount() const { return static_cast<int>(newFields_.size()); }
+    // K, the data points of a summary-table row; a parameter only some games
+    // have is not among them.
+    int currentCount() const { return static_cast<int>(currentOrder_.size()); }
     // Data points 0 … K−1: the current values in data point order.
     QString currentValue(int dataPoint) const;
     // Data points K … 2K−1: the typed new value of edit index e.
@@ -47,6 +50,12 @@ public:
     void markUnstorable(int editIndex, const QString& reason);
     void unmarkAll();
     bool isMarkedUnstorable(int editIndex) const;
+
+    // What a game other than the first changes: a caption (found by its text
+    // in the panel table) says something else; the parameter of an edit index
+    // the game does not read is disabled with the reason as its tool-tip.
+    void setCaption(const QString& designText, const QString& text, const QString& hint);
+    void disableEdit(int editIndex, const QString& reason);
 
     QLineEdit* newValueField(int editIndex) const { return newFields_.at(editIndex); }
     // Every control that joins the page's tab chain, with its tab order.
@@ -72,6 +81,8 @@ private:
     std::vector<bool> marked_;
     std::vector<QString> newFieldHints_; // restored when a mark goes
     std::vector<std::pair<int, QWidget*>> tabStops_;
+    std::vector<std::pair<QString, QLabel*>> captions_; // (text of the table, label)
+    std::vector<std::pair<int, QWidget*>> rowControls_; // (edit index, field)
 };
 
 } // namespace quillet

@@ -103,7 +103,8 @@ TEST(CategoriesTest, KeyListsNameTheirKeysInOrder)
             "GroupControlSection:- discovery_dependency:- $spawn:- class:- cform:- visual:- description:- "
             "$prefetch:- cost:0 box_size:1 inv_name:- inv_name_short:- inv_weight:2 inv_grid_width:- "
             "inv_grid_height:- inv_grid_x:- inv_grid_y:- k_dist:3 k_disp:4 k_hit:5 k_impulse:6 k_pierce:7 "
-            "impair:8 buck_shot:9 tracer:10 tracers_color_ID:11 wm_size:- explosive:12 can_be_unlimited:- " },
+            "impair:8 buck_shot:9 tracer:10 tracers_color_ID:11 wm_size:- explosive:12 can_be_unlimited:- "
+            "k_air_resistance:13 " },
         { KeyListName::Str4,
             "visual:- actor_visual:- ef_equipment_type:- inv_name:- description:- inv_weight:0 "
             "inv_grid_width:- inv_grid_height:- inv_grid_x:- inv_grid_y:- full_icon_name:- cost:1 "
@@ -127,7 +128,7 @@ TEST(CategoriesTest, KeyListsHaveTheirLengths)
     const std::pair<KeyListName, std::size_t> lengths[] = {
         { KeyListName::Str1, 25 },
         { KeyListName::Str2, 23 },
-        { KeyListName::Str3, 29 },
+        { KeyListName::Str3, 30 }, // the last, k_air_resistance, only the last game reads
         { KeyListName::Str4, 23 },
         { KeyListName::Artefact, 13 },
         { KeyListName::Immunity, 9 },

@@ -65,5 +65,28 @@ TEST(IconCutTest, TakesTheRectangleAndLeavesWhatLiesBeyondTheTextureBlack)
     }
 }
 
+// Call of Pripyat's equipment sheet is 1024 × 2048 and a pistol sits at
+// row 26, below the first 1024 pixels: nothing may take the sheet as square.
+TEST(IconCutTest, CutsBelowTheFirst1024RowsOfATallSheet)
+{
+    RgbaImage sheet(1024, 2048);
+    for (int y = 1300; y < 1350; ++y)
+        for (int x = 200; x < 300; ++x) {
+            std::uint8_t* p = sheet.pixel(x, y);
+            p[0] = 10;
+            p[1] = 20;
+            p[2] = 30;
+            p[3] = 255;
+        }
+    const auto cut = cutRectangle(TData(gridCellsToPixels(TData("4"))), TData(gridCellsToPixels(TData("26"))),
+        TData(gridCellsToPixels(TData("2"))), TData(gridCellsToPixels(TData("1"))));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(*cut, (TextureCut { 200, 1300, 100, 50 }));
+    const RgbaImage icon = cutIcon(sheet, *cut, Rgb { 240, 240, 240 });
+    for (int y = 0; y < 50; y += 7)
+        for (int x = 0; x < 100; x += 9)
+            ASSERT_EQ(at(icon, x, y), (Rgba { 10, 20, 30, 255 })) << x << "," << y;
+}
+
 } // namespace
 } // namespace quillet

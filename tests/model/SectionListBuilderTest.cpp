@@ -53,7 +53,8 @@ TEST(SectionListBuilderTest, LeavesOutEveryNameHoldingAPatternAnywhere)
         };
         builder.build();
         EXPECT_EQ(done, 1);
-        EXPECT_EQ(NamedCell(cells, c.descriptor.pathCell).text(), game.gamePath() + c.descriptor.file);
+        EXPECT_EQ(NamedCell(cells, c.descriptor.pathCell).text(),
+            game.gamePath() + "gamedata\\config\\" + gameDescriptor(GameId::Soc).*c.descriptor.file);
     }
 }
 

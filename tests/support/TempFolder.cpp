@@ -58,7 +58,12 @@ fs::path sampleGame()
 }
 fs::path corpusGame()
 {
-    return fs::path(QUILLET_CORPUS_DIR) / "soc";
+    return corpusGame("soc");
+}
+
+fs::path corpusGame(std::string_view game)
+{
+    return fs::path(QUILLET_CORPUS_DIR) / game;
 }
 
 } // namespace quillet::test

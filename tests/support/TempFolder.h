@@ -34,5 +34,7 @@ void writeBytes(const std::filesystem::path& file, std::string_view bytes);
 // The bundled sample game and the real game's configuration files.
 std::filesystem::path sampleGame();
 std::filesystem::path corpusGame();
+// One of the three games of the shared corpus: "soc", "cs" or "cop".
+std::filesystem::path corpusGame(std::string_view game);
 
 } // namespace quillet::test
