@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace quillet
 {
 
@@ -114,7 +116,27 @@ void ParamPanel::setCaption(const QString& designText, const QString& text, cons
         if (design == designText) {
             setLabelText(label, text);
             label->setToolTip(hint);
+            makeRoomAfter(label);
         }
+}
+
+void ParamPanel::makeRoomAfter(QLabel* label)
+{
+    // A longer caption moves the fields of its row to the right, as far as it
+    // reaches over them; the rows of the panels leave that room free.
+    const int end = label->geometry().right() + 3;
+    QList<QLineEdit*> row;
+    int overlap = 0;
+    for (QLineEdit* field : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        if (field->geometry().top() <= label->geometry().center().y()
+            && field->geometry().bottom() >= label->geometry().center().y()
+            && field->geometry().left() > label->geometry().left() && field->geometry().left() < end + 60) {
+            row << field;
+            overlap = std::max(overlap, end - field->geometry().left());
+        }
+    if (overlap > 0)
+        for (QLineEdit* field : row)
+            field->move(field->x() + overlap, field->y());
 }
 
 void ParamPanel::disableEdit(int editIndex, const QString& reason)

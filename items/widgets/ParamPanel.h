@@ -71,6 +71,7 @@ private:
     void build(const PanelControlSpec& spec);
     void showText(int source, const QString& text);
     void setMarked(int editIndex, bool marked);
+    void makeRoomAfter(QLabel* label);
 
     const PanelDescriptor& descriptor_;
     GridScale* gridScale_;

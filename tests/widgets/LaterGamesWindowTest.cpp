@@ -106,7 +106,11 @@ TEST_F(LaterGamesWindowTest, PanelsSayWhatTheGameReads)
     start("cop");
     ItemPage* ammo = selectTab(Category::Ammo);
     EXPECT_FALSE(caption(ammo, "проникающ."));
-    ASSERT_TRUE(caption(ammo, "бронебойность"));
+    QLabel* armourPiercing = caption(ammo, "бронебойность");
+    ASSERT_TRUE(armourPiercing);
+    // The longer caption stands whole: its row's fields make room.
+    for (QLineEdit* field : ammo->panel()->findChildren<QLineEdit*>())
+        EXPECT_FALSE(field->geometry().intersects(armourPiercing->geometry())) << field->text().toStdString();
     ASSERT_TRUE(caption(ammo, "сопр. возд."));
     // ammo_9x18_fmj: k_ap = 0.15 (data point 7), k_air_resistance = 1.5 in
     // the row only this game has, at the panel's left 230, top 165.
