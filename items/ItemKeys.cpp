@@ -33,22 +33,36 @@ ItemKeyReader::ItemKeyReader(CellStore& cells, Category category)
 {
 }
 
-std::optional<ItemKeys> ItemKeyReader::read(int index) const
+namespace
 {
-    const StringList& sections = sections_.list();
-    if (index < 0 || static_cast<std::size_t>(index) >= sections.size())
-        return std::nullopt;
-    // The game loads its whole configuration from system.ltx: parents may
-    // live anywhere in it. A folder without one has only the item's files.
-    const std::string system = configFile(gamePath_.text(), currentGame(game_), "system.ltx");
-    const SectionTree tree(isFile(system) ? system : file_.text());
-    const TreeSection* own = tree.find(sections[index]);
+
+std::optional<ItemKeys> keysIn(const std::string& rootFile, const std::string& section)
+{
+    const SectionTree tree(rootFile);
+    const TreeSection* own = tree.find(section);
     if (!own)
         return std::nullopt;
     ItemKeys item { own->name, own->file, {} };
     for (auto& [name, value] : tree.effectiveKeys(*own))
         item.keys.push_back({ name, value.value, value.origin->name, value.origin->file, value.origin != own });
     return item;
+}
+
+} // namespace
+
+std::optional<ItemKeys> ItemKeyReader::read(int index) const
+{
+    const StringList& sections = sections_.list();
+    if (index < 0 || static_cast<std::size_t>(index) >= sections.size())
+        return std::nullopt;
+    // The game loads its whole configuration from system.ltx: parents may
+    // live anywhere in it. A folder without one has only the item's files,
+    // and a mod whose system.ltx misses them is read from them too.
+    const std::string system = configFile(gamePath_.text(), currentGame(game_), "system.ltx");
+    if (isFile(system))
+        if (auto item = keysIn(system, sections[index]))
+            return item;
+    return keysIn(file_.text(), sections[index]);
 }
 
 KeySave ItemKeyReader::save(const ItemKeys& item, std::string_view key, std::string_view value)

@@ -60,6 +60,27 @@ TEST(ItemKeysTest, ListsOwnAndInheritedKeysWithTheirOrigin)
     EXPECT_FALSE(ItemKeyReader(started.cells, Category::Slot1).read(2));
 }
 
+TEST(ItemKeysTest, ReadsTheWholeConfigurationFromSystemLtxAndTheItemsFilesWithout)
+{
+    TempFolder game;
+    writeGame(game);
+    // system.ltx loads its own [default_weapon_params] before the weapons
+    // file's (which the game would call a duplicate): the first one counts.
+    test::writeBytes(game.path() / "gamedata/configs/system.ltx",
+        "[default_weapon_params]\r\nmisfire_probability = 0.5\r\n#include \"weapons\\weapons.ltx\"\r\n");
+    Started started(game);
+    const auto item = ItemKeyReader(started.cells, Category::Slot1).read(0);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(describe(*item).front(), "misfire_probability=0.5 from default_weapon_params");
+    EXPECT_TRUE(item->keys.front().file.ends_with("system.ltx"));
+
+    // A system.ltx that does not load the weapons: the weapons' own files tell.
+    test::writeBytes(game.path() / "gamedata/configs/system.ltx", "[other]\r\nk = 1\r\n");
+    const auto alone = ItemKeyReader(started.cells, Category::Slot1).read(1);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->section, "wpn_pm_up");
+}
+
 TEST(ItemKeysTest, AnInheritedKeySavedLandsInTheItemsOwnSection)
 {
     TempFolder game;
