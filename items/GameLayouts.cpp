@@ -13,4 +13,16 @@ const GameLayout& shadowOfChernobylLayout()
     return layout;
 }
 
+const GameLayout& gameLayout(const GameDescriptor& game)
+{
+    static const std::vector<GameLayout> layouts = [] {
+        std::vector<GameLayout> all;
+        for (const GameDescriptor& each : gameDescriptors())
+            all.push_back({ each.configRoot, "system.ltx",
+                { "defines.ltx", each.artefactsFile, each.outfitFile, each.weaponsFile } });
+        return all;
+    }();
+    return layouts.at(static_cast<std::size_t>(game.game));
+}
+
 } // namespace quillet

@@ -3,6 +3,7 @@
 // game view and the string tables take their paths from here.
 
 #include "core/GameView.h"
+#include "items/GameDescriptor.h"
 
 namespace quillet
 {
@@ -11,5 +12,9 @@ namespace quillet
 // folder without it (an unpacked subset) is read from the files the pages
 // use, parents (defines.ltx) first.
 const GameLayout& shadowOfChernobylLayout();
+
+// The same for each game: its config root, system.ltx, and without it
+// defines.ltx and the game's item files.
+const GameLayout& gameLayout(const GameDescriptor& game);
 
 } // namespace quillet

@@ -1,34 +1,20 @@
 #include "items/ItemKeys.h"
 
+#include "core/GameView.h"
 #include "core/Lines.h"
-#include "core/Paths.h"
 #include "core/Profile.h"
 #include "items/GameDescriptor.h"
+#include "items/GameLayouts.h"
 #include "items/RecordReaderLayout.h"
-#include "items/SectionTree.h"
 
 namespace quillet
 {
-
-namespace
-{
-
-// The file every item of the category hangs from: weapons.ltx for the
-// weapons and the ammunition, the category's own file otherwise.
-const char* treeRootCell(Category category)
-{
-    return category == Category::Slot1 || category == Category::Slot2 ? "weapons.ltx"
-                                                                      : recordReaderLayout(category).fileCell;
-}
-
-} // namespace
 
 ItemKeyReader::ItemKeyReader(CellStore& cells, Category category)
     : category_(category)
     , gamePath_(cells, "gamepath")
     , game_(cells, "game")
     , sections_(cells, recordReaderLayout(category).sectionListCell)
-    , file_(cells, treeRootCell(category))
     , backups_(cells)
 {
 }
@@ -36,15 +22,15 @@ ItemKeyReader::ItemKeyReader(CellStore& cells, Category category)
 namespace
 {
 
-std::optional<ItemKeys> keysIn(const std::string& rootFile, const std::string& section)
+std::optional<ItemKeys> keysIn(const GameView& view, const std::string& sectionName)
 {
-    const SectionTree tree(rootFile);
-    const TreeSection* own = tree.find(section);
-    if (!own)
+    const GameSection* section = view.section(sectionName);
+    if (!section)
         return std::nullopt;
-    ItemKeys item { own->name, own->file, {} };
-    for (auto& [name, value] : tree.effectiveKeys(*own))
-        item.keys.push_back({ name, value.value, value.origin->name, value.origin->file, value.origin != own });
+    ItemKeys item { section->name, section->file, {} };
+    for (const auto& [folded, value] : section->values)
+        item.keys.push_back(
+            { value.key, shownValue(value), value.section, value.file, value.section != section->name });
     return item;
 }
 
@@ -58,11 +44,12 @@ std::optional<ItemKeys> ItemKeyReader::read(int index) const
     // The game loads its whole configuration from system.ltx: parents may
     // live anywhere in it. A folder without one has only the item's files,
     // and a mod whose system.ltx misses them is read from them too.
-    const std::string system = configFile(gamePath_.text(), currentGame(game_), "system.ltx");
-    if (isFile(system))
-        if (auto item = keysIn(system, sections[index]))
-            return item;
-    return keysIn(file_.text(), sections[index]);
+    const GameLayout& layout = gameLayout(currentGame(game_));
+    if (auto item = keysIn(GameView(layout, gamePath_.text()), sections[index]))
+        return item;
+    GameLayout itemFiles = layout;
+    itemFiles.rootFile.clear();
+    return keysIn(GameView(itemFiles, gamePath_.text()), sections[index]);
 }
 
 KeySave ItemKeyReader::save(const ItemKeys& item, std::string_view key, std::string_view value)

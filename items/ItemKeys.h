@@ -29,7 +29,7 @@ struct ItemKey {
 struct ItemKeys {
     std::string section; // the item's own section
     std::string file; // the file that defines it
-    std::vector<ItemKey> keys;
+    std::vector<ItemKey> keys; // in the order of their names, letter case ignored
 };
 
 enum class KeySave { Saved, Refused, Failed };
@@ -54,7 +54,6 @@ private:
     NamedCell gamePath_;
     NamedCell game_;
     NamedCell sections_;
-    NamedCell file_;
     GameFileBackups backups_;
 };
 

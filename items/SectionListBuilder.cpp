@@ -1,8 +1,9 @@
 #include "items/SectionListBuilder.h"
 
+#include "core/GameView.h"
 #include "core/Profile.h"
 #include "core/TData.h"
-#include "items/SectionTree.h"
+#include "items/GameLayouts.h"
 
 namespace quillet
 {
@@ -45,11 +46,10 @@ void SectionListBuilder::build()
 void SectionListBuilder::appendHelmets(const std::string& path, const GameDescriptor& game)
 {
     // The helmets inherit their slot from [helmet].
-    const SectionTree tree(path);
+    const GameView view(gameLayout(game), gamePath_.text());
     for (const auto& name : profile::listSections(path)) {
-        const TreeSection* section = name.starts_with(game.helmetPrefix) ? tree.find(name) : nullptr;
-        const auto slot = section ? tree.effective(*section, "slot") : std::nullopt;
-        if (slot && textToInteger(slot->value) == game.helmetSlot)
+        const GameValue* slot = name.starts_with(game.helmetPrefix) ? view.value(name, "slot") : nullptr;
+        if (slot && textToInteger(shownValue(*slot)) == game.helmetSlot)
             sections_->push_back(name);
     }
 }

@@ -5,6 +5,7 @@
 #include "core/Profile.h"
 #include "core/TextSearch.h"
 #include "items/GameDescriptor.h"
+#include "items/GameLayouts.h"
 #include "weapons/WeaponFileRules.h"
 #include "weapons/WeaponSections.h"
 
@@ -27,7 +28,8 @@ template <std::size_t N> std::array<NamedCell, N> slotCells(CellStore& cells, st
 } // namespace
 
 WeaponListScan::WeaponListScan(CellStore& cells)
-    : game_(cells, "game")
+    : gamePath_(cells, "gamepath")
+    , game_(cells, "game")
     , weaponsLtx_(cells, "weapons.ltx")
     , weaponFiles_(cells, "weapon_files")
     , slotFiles_(slotCells<kSlots>(cells, ""))
@@ -70,7 +72,8 @@ void WeaponListScan::scan()
 
 void WeaponListScan::scanSections()
 {
-    const WeaponSlots weapons = weaponSectionsBySlot(weaponsLtx_.text());
+    const GameView view(gameLayout(currentGame(game_)), gamePath_.text());
+    const WeaponSlots weapons = weaponSectionsBySlot(view, weaponsLtx_.text());
     weaponFiles_.write(includes_);
     for (int slot = 0; slot < kSlots; ++slot) {
         auto invNames = std::make_shared<StringList>();

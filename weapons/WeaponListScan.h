@@ -37,6 +37,7 @@ private:
     void sortBySlot();
     void readKey(const char* key, std::array<NamedCell, kNamedSlots>& values);
 
+    NamedCell gamePath_;
     NamedCell game_;
     NamedCell weaponsLtx_;
     NamedCell weaponFiles_;

@@ -1,9 +1,7 @@
 #include "weapons/WeaponSections.h"
 
 #include "core/TData.h"
-#include "items/SectionTree.h"
 
-#include <algorithm>
 #include <map>
 
 namespace quillet
@@ -12,35 +10,36 @@ namespace quillet
 namespace
 {
 
-std::string effectiveText(const SectionTree& tree, const TreeSection& section, const char* key)
+std::string effectiveText(const GameView& view, const GameSection& section, const char* key)
 {
-    const auto value = tree.effective(section, key);
-    return value ? value->value : std::string();
+    const GameValue* value = view.value(section.name, key);
+    return value ? shownValue(*value) : std::string();
 }
 
 } // namespace
 
-WeaponSlots weaponSectionsBySlot(const std::string& weaponsLtx)
+WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weaponsLtx)
 {
-    const SectionTree tree(weaponsLtx);
-    // The slot of every weapon section, by its place in the tree.
-    std::map<const TreeSection*, int> slotOf;
-    for (const TreeSection& section : tree.sections()) {
-        const auto slot = tree.effective(section, "slot");
-        if (!slot || effectiveText(tree, section, "inv_name").empty())
+    const std::vector<const GameSection*> sections = view.sectionsUnder(weaponsLtx);
+    // The slot of every weapon section.
+    std::map<const GameSection*, int> slotOf;
+    for (const GameSection* section : sections) {
+        const GameValue* slot = view.value(section->name, "slot");
+        if (!slot || effectiveText(view, *section, "inv_name").empty())
             continue;
-        const std::int32_t value = textToInteger(slot->value);
+        const std::int32_t value = textToInteger(shownValue(*slot));
         if (value == 1 || value == 2)
-            slotOf[&section] = value;
+            slotOf[section] = value;
     }
     // A variant's base: the first parent that is a weapon of the same slot,
-    // followed up to a weapon that derives from none.
-    const auto baseOf = [&](const TreeSection* section) {
+    // followed up to a weapon that derives from none (a damaged file may name
+    // parents in a ring: the walk is bounded).
+    const auto baseOf = [&](const GameSection* section) {
         for (int depth = 0; depth < 64; ++depth) {
-            const TreeSection* next = nullptr;
+            const GameSection* next = nullptr;
             for (const std::string& parentName : section->parents) {
-                const TreeSection* parent = tree.find(parentName);
-                if (parent && slotOf.count(parent) && slotOf[parent] == slotOf[section]) {
+                const GameSection* parent = view.section(parentName);
+                if (parent && parent != section && slotOf.count(parent) && slotOf[parent] == slotOf[section]) {
                     next = parent;
                     break;
                 }
@@ -53,14 +52,14 @@ WeaponSlots weaponSectionsBySlot(const std::string& weaponsLtx)
     };
 
     WeaponSlots slots;
-    for (const TreeSection& base : tree.sections()) {
-        if (!slotOf.count(&base) || baseOf(&base) != &base)
+    for (const GameSection* base : sections) {
+        if (!slotOf.count(base) || baseOf(base) != base)
             continue;
-        auto& list = slots[slotOf[&base]];
-        for (const TreeSection& section : tree.sections())
-            if (slotOf.count(&section) && baseOf(&section) == &base)
-                list.push_back({ section.file, section.name, effectiveText(tree, section, "inv_name"),
-                    effectiveText(tree, section, "description") });
+        auto& list = slots[slotOf[base]];
+        for (const GameSection* section : sections)
+            if (slotOf.count(section) && baseOf(section) == base)
+                list.push_back({ section->file, section->name, effectiveText(view, *section, "inv_name"),
+                    effectiveText(view, *section, "description") });
     }
     return slots;
 }

@@ -5,6 +5,8 @@
 // (`[wpn_ak74u_minigame]:wpn_ak74u`) that inherit nearly everything; each
 // variant follows the weapon it derives from.
 
+#include "core/GameView.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ struct WeaponSection {
 // Index 1 the pistols, 2 the rifles; 0 stays empty.
 using WeaponSlots = std::array<std::vector<WeaponSection>, 3>;
 
-WeaponSlots weaponSectionsBySlot(const std::string& weaponsLtx);
+// The weapons among the sections the view loaded under weapons.ltx.
+WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weaponsLtx);
 
 } // namespace quillet

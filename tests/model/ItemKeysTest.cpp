@@ -55,8 +55,8 @@ TEST(ItemKeysTest, ListsOwnAndInheritedKeysWithTheirOrigin)
     EXPECT_EQ(item->section, "wpn_pm_up");
     EXPECT_TRUE(item->file.ends_with("w_pm.ltx"));
     EXPECT_EQ(describe(*item),
-        (std::vector<std::string> { "misfire_probability=0.003 from default_weapon_params", "slot=1 from wpn_pm",
-            "inv_name=st_pm from wpn_pm", "cost=500" }));
+        (std::vector<std::string> { "cost=500", "inv_name=st_pm from wpn_pm",
+            "misfire_probability=0.003 from default_weapon_params", "slot=1 from wpn_pm" }));
     EXPECT_FALSE(ItemKeyReader(started.cells, Category::Slot1).read(2));
 }
 
@@ -71,8 +71,8 @@ TEST(ItemKeysTest, ReadsTheWholeConfigurationFromSystemLtxAndTheItemsFilesWithou
     Started started(game);
     const auto item = ItemKeyReader(started.cells, Category::Slot1).read(0);
     ASSERT_TRUE(item);
-    EXPECT_EQ(describe(*item).front(), "misfire_probability=0.5 from default_weapon_params");
-    EXPECT_TRUE(item->keys.front().file.ends_with("system.ltx"));
+    EXPECT_EQ(describe(*item).at(2), "misfire_probability=0.5 from default_weapon_params");
+    EXPECT_TRUE(item->keys.at(2).file.ends_with("system.ltx"));
 
     // A system.ltx that does not load the weapons: the weapons' own files tell.
     test::writeBytes(game.path() / "gamedata/configs/system.ltx", "[other]\r\nk = 1\r\n");
@@ -95,9 +95,9 @@ TEST(ItemKeysTest, AnInheritedKeySavedLandsInTheItemsOwnSection)
         "[wpn_pm_up]:wpn_pm\r\ncost = 500\r\nmisfire_probability = 0.01\r\n");
     const auto after = reader.read(1);
     ASSERT_TRUE(after);
-    EXPECT_EQ(describe(*after).front(), "misfire_probability=0.01");
+    EXPECT_EQ(describe(*after).at(2), "misfire_probability=0.01");
     // The parent keeps its value.
-    EXPECT_EQ(describe(*reader.read(0)).front(), "misfire_probability=0.003 from default_weapon_params");
+    EXPECT_EQ(describe(*reader.read(0)).at(2), "misfire_probability=0.003 from default_weapon_params");
 }
 
 TEST(ItemKeysTest, RefusesWhatTheGameWouldNotReadBack)
