@@ -1,5 +1,7 @@
 #include "app/GamePathBox.h"
 
+#include "items/widgets/QtText.h"
+
 #include <QFile>
 #include <QLabel>
 
@@ -22,6 +24,7 @@ QLabel* makeLabel(const QString& text, int left, int top, int width, QWidget* pa
 GamePathBox::GamePathBox(CellStore& cells, QWidget* form)
     : QGroupBox(QStringLiteral("Исходные данные"), form)
     , gamePath_(cells, "gamepath", TData(std::string()))
+    , outsideIncludes_(cells, "outside_includes")
 {
     setGeometry(0, 0, 394, 38);
     makeLabel(QStringLiteral("Путь к игре:"), 10, 20, 66, this);
@@ -33,6 +36,19 @@ void GamePathBox::showGamePath()
     // The game folder is a path in the file system's own bytes.
     value_->setText(QFile::decodeName(QByteArray::fromStdString(gamePath_.text())));
     value_->adjustSize();
+}
+
+void GamePathBox::showSkippedIncludes()
+{
+    const StringList& lines = outsideIncludes_.list();
+    if (lines.empty()) {
+        setToolTip({});
+        return;
+    }
+    QString tip = QStringLiteral("Пропущены включения, ведущие за пределы папки игры:");
+    for (const auto& line : lines)
+        tip += QLatin1Char('\n') + toQString(line);
+    setToolTip(tip);
 }
 
 QString GamePathBox::shownPath() const

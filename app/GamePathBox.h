@@ -19,11 +19,15 @@ public:
 
     // Shows the current text of `gamepath`.
     void showGamePath();
+    // Lists the includes that the weapon scan skipped because they lead out
+    // of the game folder (`outside_includes`) in the box's tool-tip.
+    void showSkippedIncludes();
 
     QString shownPath() const;
 
 private:
     NamedCell gamePath_;
+    NamedCell outsideIncludes_;
     QLabel* value_;
 };
 

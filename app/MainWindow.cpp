@@ -6,10 +6,15 @@
 #include "app/OutfitFullIcon.h"
 #include "app/PageDescriptors.h"
 #include "core/FileCache.h"
+#include "core/Paths.h"
 #include "core/Profile.h"
+#include "items/WriteFolders.h"
 #include "items/widgets/ItemPage.h"
+#include "items/widgets/WriteFailureText.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -109,6 +114,8 @@ void MainWindow::runStartSequence()
     // Publishes the path of weapons.ltx, which the weapon scan reads.
     model_.ammoListBuilder.build();
     model_.weaponListScan.scan();
+    gamePathBox_->showSkippedIncludes();
+    removeStaleTemporaryFiles(cells_);
     loadPages();
     showPage(tabs_->currentIndex());
 }
@@ -126,6 +133,10 @@ void MainWindow::loadPages()
         connect(page, &ItemPage::readItem, this, [reader](const TData& item) { reader->readItem(item); });
         connect(page, &ItemPage::pendingEdit, this, [reader](const TData& edit) { reader->queueEdit(edit); });
         reader->onValue = [page](const TData& value) { page->receiveRecordValue(value); };
+        reader->onSaved = [this](const std::string& file, const WriteResult& result) {
+            if (!result)
+                reportFailedSave(file, result);
+        };
         page->setImmunitySectionSource([reader] { return reader->immunitySection(); });
         // The save runs first (its own connection is older): then the list
         // of changes is read anew.
@@ -136,6 +147,18 @@ void MainWindow::loadPages()
         page->hide();
         page->load();
     }
+}
+
+void MainWindow::reportFailedSave(const std::string& file, const WriteResult& result)
+{
+    // Not modal: the page goes on to show what the file holds now.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Изменения не сохранены"),
+        QStringLiteral("Файл %1 не изменён: %2.")
+            .arg(
+                QFile::decodeName(QByteArray::fromStdString(nativePath(file).string())), writeFailureText(result)),
+        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void MainWindow::showPage(int index)

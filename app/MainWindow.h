@@ -69,6 +69,7 @@ private:
     void showChanges();
     // After a save or a restore: the changes window, if open, reads anew.
     void refreshChanges();
+    void reportFailedSave(const std::string& file, const WriteResult& result);
     void restorePosition();
     void savePosition() const;
 

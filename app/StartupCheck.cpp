@@ -69,6 +69,9 @@ void StartupCheck::check()
 
     gamePath_.write(TData(profile::readText(settingsFile(), kMainSection, kGamePathKey)));
     publishDetectedGame(cells_);
+    // The game folder and the program's own are where the program writes.
+    setWriteFolders({ gamePath_.text(), programFolder_ });
+    removeStaleTemporaryFiles(programFolder_ + "data");
     reportMissingFiles();
 }
 

@@ -1,9 +1,12 @@
 #include "cli/Game.h"
 
+#include "core/Cp1251.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
+#include "items/WriteFolders.h"
 
 #include <filesystem>
+#include <iostream>
 
 namespace quillet::cli
 {
@@ -26,7 +29,19 @@ StartedGame::StartedGame(const Options& options)
     // that its "Отменить все изменения" also undoes what a script changed.
     if (!options.game)
         NamedCell(cells, "ed_path").write(executableFolder());
-    model_.runStart();
+    runStart(cells, model_);
+}
+
+void runStart(CellStore& cells, GameModel& model)
+{
+    const std::string folder = NamedCell(cells, "gamepath").text();
+    if (!folder.empty())
+        setWriteFolders({ folder, executableFolder() });
+    model.runStart();
+    removeStaleTemporaryFiles(cells);
+    for (const auto& line : NamedCell(cells, "outside_includes").list())
+        std::cerr << "quillet-cli: warning: skipped an include that leads outside the game folder: "
+                  << cp1251ToUtf8(line) << '\n';
 }
 
 } // namespace quillet::cli

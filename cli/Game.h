@@ -15,6 +15,12 @@ namespace quillet::cli
 // `gamepath`; empty when none is given or stored.
 std::string gameFolder(const Options& options);
 
+// Runs the model's start on the cells (their `gamepath` set), with the game
+// folder as the boundary of reads and writes, then removes what killed runs
+// left in the folders it writes into and warns on stderr of each include that
+// leads out of the game folder and was skipped.
+void runStart(CellStore& cells, GameModel& model);
+
 // The cells of the start (item lists, names, file paths) for that folder.
 class StartedGame
 {

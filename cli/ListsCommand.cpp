@@ -43,7 +43,7 @@ int runLists(const Options& options, const Arguments& arguments)
     CellStore cells;
     NamedCell(cells, "gamepath").write(gameFolder(options));
     GameModel model(cells);
-    model.runStart();
+    runStart(cells, model);
 
     const char* separator = "{\n  ";
     cells.forEach([&](std::string_view name, const TData& value) {

@@ -1,6 +1,7 @@
 // quillet-cli ltx: the profile file access as the editor uses it.
 
 #include "cli/Commands.h"
+#include "cli/WriteReport.h"
 #include "core/Profile.h"
 
 #include <charconv>
@@ -37,10 +38,11 @@ int runLtx(const Options&, const Arguments& arguments)
         return 0;
     }
     if (verb == "set" && arguments.size() == 5) {
-        if (profile::writeText(arguments[1], arguments[2], arguments[3], arguments[4]))
+        const WriteResult written = profile::writeText(arguments[1], arguments[2], arguments[3], arguments[4]);
+        if (written)
             return 0;
         std::cerr << "quillet-cli: could not write " << arguments[3] << " into [" << arguments[2] << "] of "
-                  << arguments[1] << '\n';
+                  << arguments[1] << ": " << describe(written) << '\n';
         return 1;
     }
     if (verb == "sections" && arguments.size() == 2) {

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Game.h"
 #include "cli/Json.h"
+#include "cli/WriteReport.h"
 #include "core/Cp1251.h"
 #include "core/Lines.h"
 #include "core/Profile.h"
@@ -205,12 +206,20 @@ int runSave(const Options& options, const Arguments& arguments)
         const auto edit = edits.find(e);
         reader.queueEdit(TData::chain(e, edit == edits.end() ? std::string() : edit->second));
     }
+    // Each file the save wrote into reports on its own.
+    bool written = true;
+    reader.onSaved = [&](const std::string& file, const WriteResult& result) {
+        if (result)
+            return;
+        std::cerr << "quillet-cli: nothing was written into " << file << ": " << describe(result) << '\n';
+        written = false;
+    };
     const auto values = readAndPrint(reader, arguments[1]);
     if (!values)
         return 1;
     const bool noneWithoutSection = !takeEditsWithoutSection(layout, reader, edits);
     const bool restStored = everyEditStored(*category, edits, *values);
-    return noneWithoutSection && restStored ? 0 : 1;
+    return noneWithoutSection && restStored && written ? 0 : 1;
 }
 
 } // namespace quillet::cli

@@ -1,10 +1,10 @@
 #include "core/Paths.h"
 
 #include "core/AsciiCase.h"
-#include "core/FileCache.h"
+#include "core/FileEdit.h"
 #include "core/FileStamp.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <system_error>
@@ -13,10 +13,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace quillet
@@ -184,33 +180,6 @@ std::optional<std::string> readFile(std::string_view path)
 
 #ifdef _WIN32
 
-bool writeFileAtomic(std::string_view path, std::string_view bytes)
-{
-    const fs::path target = nativePath(path);
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES
-        && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        return false;
-    fs::path temporary = target;
-    temporary += L".quillet-tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            DeleteFileW(temporary.c_str());
-            return false;
-        }
-    }
-    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(temporary.c_str());
-        return false;
-    }
-    fileCache::noteWritten(path, std::string(bytes));
-    return true;
-}
-
 std::string executableFolder()
 {
     wchar_t buffer[MAX_PATH];
@@ -220,62 +189,6 @@ std::string executableFolder()
 }
 
 #else
-
-namespace
-{
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-} // namespace
-
-bool writeFileAtomic(std::string_view path, std::string_view bytes)
-{
-    fs::path target = nativePath(path);
-    std::error_code error;
-    if (fs::is_symlink(target, error))
-        target = fs::weakly_canonical(target, error);
-
-    struct stat existing {
-    };
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0))
-        return false;
-
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return false;
-
-    const mode_t mode = exists ? (existing.st_mode & 07777) : newFileMode();
-    bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(pattern.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(pattern.c_str());
-    else
-        fileCache::noteWritten(path, std::string(bytes));
-    return ok;
-}
 
 std::string executableFolder()
 {
@@ -288,10 +201,66 @@ std::string executableFolder()
 
 #endif
 
-bool copyFileAtomic(std::string_view from, std::string_view to)
+WriteResult copyFileAtomic(std::string_view from, std::string_view to)
 {
     const auto bytes = readFile(from);
-    return bytes && writeFileAtomic(to, *bytes);
+    if (!bytes)
+        return WriteResult::failed(WriteFailure::Unreadable, "cannot read " + std::string(from));
+    return replaceFile(to, *bytes);
+}
+
+namespace
+{
+
+std::mutex writeFoldersMutex;
+std::vector<fs::path> writeFolders;
+
+// The path with every link and ".." resolved, as far as it exists.
+fs::path resolved(const fs::path& path)
+{
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    fs::path result = fs::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal() : result;
+}
+
+} // namespace
+
+bool insideFolder(const fs::path& path, const fs::path& folder)
+{
+    const fs::path inner = resolved(path);
+    const fs::path outer = resolved(folder);
+    auto innerPart = inner.begin();
+    for (const auto& part : outer) {
+        if (part.empty())
+            continue; // the trailing separator of a folder path
+        if (innerPart == inner.end() || *innerPart != part)
+            return false;
+        ++innerPart;
+    }
+    return true;
+}
+
+void setWriteFolders(std::vector<std::string> folders)
+{
+    std::vector<fs::path> native;
+    for (const auto& folder : folders)
+        if (!folder.empty())
+            native.push_back(nativePath(folder));
+    const std::lock_guard lock(writeFoldersMutex);
+    writeFolders = std::move(native);
+}
+
+bool insideWriteFolders(const fs::path& path)
+{
+    std::vector<fs::path> folders;
+    {
+        const std::lock_guard lock(writeFoldersMutex);
+        folders = writeFolders;
+    }
+    return folders.empty() || std::any_of(folders.begin(), folders.end(), [&](const fs::path& folder) {
+        return insideFolder(path, folder);
+    });
 }
 
 } // namespace quillet

@@ -3,10 +3,13 @@
 // folders joined with backslashes ("gamedata\config\misc\outfit.ltx"). This
 // module turns such a path into a native one and does all file access.
 
+#include "core/WriteResult.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillet
 {
@@ -30,15 +33,38 @@ bool isFile(std::string_view path);
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> readFile(std::string_view path);
 
+// Every temporary file the program writes starts with this, so that the ones a
+// killed run left behind are known for its own and nothing else is.
+inline constexpr std::string_view kTemporaryPrefix = ".quillet-tmp.";
+
 // Writes the bytes whole to a temporary file beside the target and renames it
 // over the target, keeping the target's permissions, so that a crash or a full
 // disk never leaves a damaged file. A target without any write permission is
-// read-only and is not replaced. Returns false, with the target untouched, on
-// any failure. The file cache learns the new bytes.
-bool writeFileAtomic(std::string_view path, std::string_view bytes);
+// read-only and is not replaced. A symbolic link is written through: its
+// target is replaced (within the write folders). On any failure the target is
+// untouched, the temporary file is gone and the result says why. The file
+// cache learns the new bytes.
+WriteResult writeFileAtomic(std::string_view path, std::string_view bytes);
 
-// Copies a file through writeFileAtomic; false when the source cannot be read.
-bool copyFileAtomic(std::string_view from, std::string_view to);
+// Copies a file through writeFileAtomic, under the target's lock; fails when
+// the source cannot be read.
+WriteResult copyFileAtomic(std::string_view from, std::string_view to);
+
+// Removes the temporary files of this program (kTemporaryPrefix) that a run
+// killed while writing left in the folder: regular files older than a minute,
+// so that a write under way in another instance is not disturbed.
+void removeStaleTemporaryFiles(std::string_view folder);
+
+// The folders the program writes into: the game folder and the program's own,
+// once known. A symbolic link that leads out of them is not written through.
+// With none set (a file named on the command line alone) a link may lead
+// anywhere.
+void setWriteFolders(std::vector<std::string> folders);
+// True when the path, with every link and ".." resolved, lies inside one of
+// the write folders, or when none is set.
+bool insideWriteFolders(const std::filesystem::path& path);
+// True when the path, with every link and ".." resolved, lies inside the folder.
+bool insideFolder(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 // The folder of the running executable, with a trailing separator.
 std::string executableFolder();

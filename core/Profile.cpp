@@ -1,6 +1,7 @@
 #include "core/Profile.h"
 
 #include "core/FileCache.h"
+#include "core/FileEdit.h"
 #include "core/Paths.h"
 #include "core/ProfileIndex.h"
 #include "core/TData.h"
@@ -35,9 +36,9 @@ struct IndexedFile {
     const ProfileIndex* index = nullptr;
 };
 
-IndexedFile indexed(std::string_view file, bool forWrite = false)
+IndexedFile indexed(std::string_view file)
 {
-    IndexedFile result { forWrite ? fileCache::getForWrite(file) : fileCache::get(file) };
+    IndexedFile result { fileCache::get(file) };
     if (result.version)
         result.index = &result.version->as<ProfileIndex>();
     return result;
@@ -86,15 +87,24 @@ std::string_view trailingComment(std::string_view afterEquals)
     return afterEquals.substr(start);
 }
 
-bool acceptable(std::string_view section, std::string_view key, std::string_view value)
+// Why a section, key or value cannot be written as given, or nothing.
+std::optional<std::string> refusal(std::string_view section, std::string_view key, std::string_view value)
 {
     auto holdsLineBreak = [](std::string_view text) {
         return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
     };
-    return !trimBlanks(section).empty() && !trimBlanks(key).empty() && !holdsLineBreak(section)
-        && !holdsLineBreak(key) && !holdsLineBreak(value) && section.find(']') == std::string_view::npos
-        && key.find('=') == std::string_view::npos && trimBlanks(key).front() != ';'
-        && trimBlanks(key).front() != '[';
+    auto padded = [](std::string_view text) { return isBlank(text.front()) || isBlank(text.back()); };
+    if (trimBlanks(section).empty() || trimBlanks(key).empty())
+        return "the section and the key need a name";
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
+        return "a line end or NUL cannot be written into one line";
+    if (padded(section) || padded(key))
+        return "a section or key name with blanks at either end could never be read back";
+    if (section.find(']') != std::string_view::npos)
+        return "a section name cannot hold \"]\"";
+    if (key.find('=') != std::string_view::npos || key.front() == ';' || key.front() == '[')
+        return "a key name cannot hold \"=\" nor start with \";\" or \"[\"";
+    return std::nullopt;
 }
 
 std::string newKeyLine(std::string_view key, std::string_view value)
@@ -129,45 +139,64 @@ std::int32_t readInteger(
     return value ? textToInteger(*value) : defaultValue;
 }
 
-bool writeText(std::string_view file, std::string_view section, std::string_view key, std::string_view value)
+namespace
 {
-    if (!acceptable(section, key, value))
-        return false;
-    const IndexedFile existing = indexed(file, true);
-    if (!existing.version && std::filesystem::exists(nativePath(file)))
-        return false; // present but unreadable: never replace what we cannot keep
-    std::string content = existing.version ? existing.version->bytes() : std::string();
 
+// One edit of the content; the index is built anew for each, since the edit
+// before moved the lines.
+void applyEdit(std::string& content, const Edit& edit)
+{
+    const ProfileIndex index(content);
     const std::string_view lineEnd = lineEndOf(content);
-    const ProfileSection* found = existing.index ? existing.index->section(section) : nullptr;
-    const ProfileKey* match = found ? existing.index->lastKey(*found, key) : nullptr;
+    const ProfileSection* found = index.section(edit.section);
+    const ProfileKey* match = found ? index.lastKey(*found, edit.key) : nullptr;
     if (match) {
         const ProfileLine& line = match->line;
         const std::string_view comment = trailingComment(line.text.substr(match->equals + 1));
         std::string replaced(line.text.substr(0, match->equals + 1));
-        replaced += value;
+        replaced += edit.value;
         replaced += comment;
         content.replace(line.offset, line.text.size(), replaced);
     } else if (found) {
-        const auto& keys = existing.index->keys(*found);
+        const auto& keys = index.keys(*found);
         const ProfileLine& after = keys.empty() ? found->head : keys.back().line;
         std::string inserted(lineEnd);
-        inserted += newKeyLine(key, value);
+        inserted += newKeyLine(edit.key, edit.value);
         content.insert(after.offset + after.text.size(), inserted);
     } else {
         if (!content.empty() && content.back() != '\r' && content.back() != '\n')
             content += lineEnd;
         content += '[';
-        content += section;
+        content += edit.section;
         content += ']';
         content += lineEnd;
-        content += newKeyLine(key, value);
+        content += newKeyLine(edit.key, edit.value);
         content += lineEnd;
     }
-    return writeFileAtomic(file, content);
 }
 
-bool writeInteger(std::string_view file, std::string_view section, std::string_view key, std::int32_t value)
+} // namespace
+
+WriteResult writeText(
+    std::string_view file, std::string_view section, std::string_view key, std::string_view value)
+{
+    const Edit edit { std::string(section), std::string(key), std::string(value) };
+    return writeTexts(file, std::span(&edit, 1));
+}
+
+WriteResult writeTexts(std::string_view file, std::span<const Edit> edits)
+{
+    for (const Edit& edit : edits)
+        if (const auto why = refusal(edit.section, edit.key, edit.value))
+            return WriteResult::failed(WriteFailure::Refused, *why);
+    return editFile(file, [&](std::string& content) {
+        for (const Edit& edit : edits)
+            applyEdit(content, edit);
+        return WriteResult::done();
+    });
+}
+
+WriteResult writeInteger(std::string_view file, std::string_view section, std::string_view key, std::int32_t value)
 {
     return writeText(file, section, key, std::to_string(value));
 }

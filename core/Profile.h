@@ -13,7 +13,10 @@
 // Writing changes only the edited line (or adds one) and keeps every other
 // byte of the file; it reports success or failure.
 
+#include "core/WriteResult.h"
+
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +30,27 @@ std::string readText(std::string_view file, std::string_view section, std::strin
 std::int32_t readInteger(
     std::string_view file, std::string_view section, std::string_view key, std::int32_t defaultValue);
 
-// Refuses (false, file untouched) a section, key or value holding CR, LF or
-// NUL, an empty section or key, a section holding "]" and a key holding "=",
-// so that input can never create lines or sections.
-bool writeText(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
-bool writeInteger(std::string_view file, std::string_view section, std::string_view key, std::int32_t value);
+// Refuses (file untouched) a section, key or value holding CR, LF or NUL, an
+// empty section or key, a section holding "]" and a key holding "=", so that
+// input can never create lines or sections, and a section or key with blanks
+// at either end, which no read could ever find again.
+//
+// The file is changed under its lock, on its content as it is at that moment,
+// and replaced atomically; the result says why a write failed.
+WriteResult writeText(
+    std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+WriteResult writeInteger(
+    std::string_view file, std::string_view section, std::string_view key, std::int32_t value);
+
+struct Edit {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+// Several edits of one file as one write: applied in order to one copy of its
+// content, which replaces the file once. Nothing is written when any edit is
+// refused.
+WriteResult writeTexts(std::string_view file, std::span<const Edit> edits);
 
 // What a read gives back for a key line whose value part is this text:
 // blanks and tabs trimmed, one pair of double quotes around the whole value

@@ -11,6 +11,7 @@ RecordReader::RecordReader(CellStore& cells, Category category)
     : rows_(cells, recordReaderLayout(category))
     , sections_(cells, recordReaderLayout(category).sectionListCell)
     , section_(cells, "section")
+    , backups_(cells)
 {
     rows_.onValue = [this](const TData& value) {
         if (onValue)
@@ -25,10 +26,29 @@ void RecordReader::readItem(const TData& index)
     const ReadBatch batch;
     if (const auto item = validIndex(index)) {
         section_.write(sections_.list()[*item]);
+        saveEdits(rows_.pendingWrites(*item));
         rows_.runMainPass(*item);
         rows_.runImmunityPass();
     }
     rows_.clearPending();
+}
+
+void RecordReader::saveEdits(const std::vector<FileEdit>& writes)
+{
+    // Files in the order of their first edit; the edits of a file in order.
+    std::vector<std::pair<std::string, std::vector<profile::Edit>>> files;
+    for (const FileEdit& write : writes) {
+        auto file = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == write.file; });
+        if (file == files.end())
+            file = files.insert(files.end(), { write.file, {} });
+        file->second.push_back(write.edit);
+    }
+    for (const auto& [file, edits] : files) {
+        backups_.beforeWrite(file);
+        const WriteResult result = profile::writeTexts(file, edits);
+        if (onSaved)
+            onSaved(file, result);
+    }
 }
 
 void RecordReader::queueEdit(const TData& edit)

@@ -4,8 +4,10 @@
 // operation: edits queued before a read are written just before their keys
 // are read, so every value sent is the one the file holds afterwards.
 
+#include "core/GameFileBackups.h"
 #include "core/NamedCells.h"
 #include "core/TData.h"
+#include "core/WriteResult.h"
 #include "items/Categories.h"
 #include "items/RowBuilder.h"
 
@@ -33,13 +35,19 @@ public:
 
     // The chain (Integer channel, String value), once per key, in channel order.
     std::function<void(const TData&)> onValue;
+    // Once per file that a read wrote edits into, before the values are sent:
+    // all the edits of one file land in one write, whose result this is.
+    std::function<void(const std::string& file, const WriteResult& result)> onSaved;
 
 private:
+    void saveEdits(const std::vector<FileEdit>& writes);
+
     std::optional<std::int32_t> validIndex(const TData& index) const;
 
     RowBuilder rows_;
     NamedCell sections_;
     NamedCell section_;
+    GameFileBackups backups_;
 };
 
 } // namespace quillet

@@ -1,5 +1,7 @@
 #include "items/RowBuilder.h"
 
+#include "core/Lines.h"
+
 namespace quillet
 {
 
@@ -26,6 +28,7 @@ RowBuilder::RowBuilder(CellStore& cells, const RecordReaderLayout& layout)
 {
     const std::size_t mainLines = keyList(layout.mainKeys).size();
     if (layout.immunityEdits) {
+        immunitySectionKey_ = keyList(layout.mainKeys).back().key;
         main_.onValue = [this, mainLines](std::size_t line, const std::string& value) {
             if (line + 1 == mainLines)
                 immunitySection_ = value;
@@ -43,9 +46,24 @@ RowBuilder::RowBuilder(CellStore& cells, const RecordReaderLayout& layout)
     }
 }
 
+std::vector<FileEdit> RowBuilder::pendingWrites(std::int32_t itemIndex) const
+{
+    std::vector<FileEdit> writes;
+    const std::string file = main_.fileOf(itemIndex);
+    for (auto& edit : main_.pendingEdits(mainPending_, section_.text()))
+        writes.push_back({ file, std::move(edit) });
+    if (immunity_ && !immunityPending_.empty()) {
+        // The same cleaning as the main pass gives the name it reads.
+        const std::string section = cleanValue(profile::readText(file, section_.text(), immunitySectionKey_));
+        for (auto& edit : immunity_->pendingEdits(immunityPending_, section))
+            writes.push_back({ immunity_->fileOf(0), std::move(edit) });
+    }
+    return writes;
+}
+
 void RowBuilder::runMainPass(std::int32_t itemIndex)
 {
-    main_.runPass(mainPending_, itemIndex);
+    main_.runPass(itemIndex);
 }
 
 void RowBuilder::runImmunityPass()
@@ -53,7 +71,7 @@ void RowBuilder::runImmunityPass()
     if (!immunity_)
         return;
     section_.write(immunitySection_);
-    immunity_->runPass(immunityPending_, 0);
+    immunity_->runPass(0);
 }
 
 void RowBuilder::queueEdit(const TData& edit)

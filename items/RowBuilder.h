@@ -16,6 +16,11 @@
 namespace quillet
 {
 
+struct FileEdit {
+    std::string file;
+    profile::Edit edit;
+};
+
 class RowBuilder
 {
 public:
@@ -23,6 +28,11 @@ public:
     // The passes report to this object.
     RowBuilder(const RowBuilder&) = delete;
     RowBuilder& operator=(const RowBuilder&) = delete;
+
+    // The writes the pending lists ask for: the main list's into the current
+    // section, the immunity list's into the immunity section that the item's
+    // own file names (read now: the key naming it is never written).
+    std::vector<FileEdit> pendingWrites(std::int32_t itemIndex) const;
 
     // Reads the main key list in the current section.
     void runMainPass(std::int32_t itemIndex);
@@ -51,6 +61,7 @@ private:
     StringList mainPending_;
     StringList immunityPending_;
     std::string immunitySection_;
+    std::string immunitySectionKey_;
 };
 
 } // namespace quillet

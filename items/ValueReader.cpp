@@ -13,32 +13,35 @@ ValueReader::ValueReader(CellStore& cells, const RecordReaderLayout& layout, std
     , section_(cells, "section")
     , file_(cells, layout.fileCell)
     , game_(cells, "game")
-    , backups_(cells)
 {
 }
 
-void ValueReader::runPass(const StringList& pending, std::int32_t itemIndex)
+std::vector<profile::Edit> ValueReader::pendingEdits(const StringList& pending, const std::string& section) const
+{
+    std::vector<profile::Edit> edits;
+    if (section.empty())
+        return edits;
+    const GameDescriptor& game = currentGame(game_);
+    for (const KeyLine& key : keys_) {
+        // The game's own name of the key; a key it does not read is never written.
+        const std::string gameKey(game.key(key.key));
+        if (gameKey.empty() || !key.pendingPosition || *key.pendingPosition >= pending.size())
+            continue;
+        const std::string& edited = pending[*key.pendingPosition];
+        if (edited != kNotEdited)
+            edits.push_back({ section, gameKey, " " + edited });
+    }
+    return edits;
+}
+
+void ValueReader::runPass(std::int32_t itemIndex)
 {
     const GameDescriptor& game = currentGame(game_);
     for (std::size_t line = 0; line < keys_.size(); ++line) {
-        const KeyLine& key = keys_[line];
-        // The game's own name of the key; a key it does not read is neither
-        // written nor sent.
-        const std::string gameKey(game.key(key.key));
-        if (gameKey.empty())
-            continue;
-        // A section with an empty name is no item's own: an outfit whose
-        // immunity section is inherited reads it empty, and an edit written
-        // there would land in no item, or in a shared one.
-        if (key.pendingPosition && *key.pendingPosition < pending.size() && !section_.text().empty()) {
-            const std::string& edited = pending[*key.pendingPosition];
-            if (edited != kNotEdited) {
-                const std::string file = fileOf(itemIndex);
-                backups_.beforeWrite(file);
-                profile::writeText(file, section_.text(), gameKey, " " + edited);
-            }
-        }
-        onValue(line, cleanValue(profile::readText(fileOf(itemIndex), section_.text(), gameKey)));
+        // A key the game does not read is not sent.
+        const std::string gameKey(game.key(keys_[line].key));
+        if (!gameKey.empty())
+            onValue(line, cleanValue(profile::readText(fileOf(itemIndex), section_.text(), gameKey)));
     }
 }
 

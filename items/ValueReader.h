@@ -1,10 +1,10 @@
 #pragma once
-// One pass over a key list in the current section of an item's file: for
-// each key, the edited value waiting for it (if any) is written first, then
-// the key is read back, cleaned and handed on with its line index.
+// One key list in the current section of an item's file: the edited values
+// waiting for its keys become writes, and a pass reads every key back, cleans
+// it and hands it on with its line index.
 
-#include "core/GameFileBackups.h"
 #include "core/NamedCells.h"
+#include "core/Profile.h"
 #include "items/KeyLists.h"
 #include "items/RecordReaderLayout.h"
 
@@ -20,22 +20,28 @@ class ValueReader
 public:
     ValueReader(CellStore& cells, const RecordReaderLayout& layout, std::vector<KeyLine> keys);
 
-    // The key at line k takes the pending entry at its position, unless that
-    // entry is "---". The file and section are looked up anew at every access,
-    // so every value is the one the file holds now.
-    void runPass(const StringList& pending, std::int32_t itemIndex);
+    // The writes the pending list asks for in this section: the key at line k
+    // takes the pending entry at its position, unless that entry is "---".
+    // None for a section with an empty name: an outfit whose immunity section
+    // is inherited reads it empty, and an edit written there would land in no
+    // item, or in a shared one.
+    std::vector<profile::Edit> pendingEdits(const StringList& pending, const std::string& section) const;
+
+    // Reads every key of the list in the current section. The file and section
+    // are looked up anew at every access, so every value is the one the file
+    // holds now.
+    void runPass(std::int32_t itemIndex);
+
+    std::string fileOf(std::int32_t itemIndex) const;
 
     std::function<void(std::size_t line, const std::string& value)> onValue;
 
 private:
-    std::string fileOf(std::int32_t itemIndex) const;
-
     const RecordReaderLayout& layout_;
     std::vector<KeyLine> keys_;
     NamedCell section_;
     NamedCell file_;
     NamedCell game_;
-    GameFileBackups backups_;
 };
 
 // What the pending lists hold for a parameter that is not to be written.

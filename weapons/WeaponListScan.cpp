@@ -2,6 +2,7 @@
 
 #include "core/FileCache.h"
 #include "core/Lines.h"
+#include "core/Paths.h"
 #include "core/Profile.h"
 #include "core/TextSearch.h"
 #include "items/GameDescriptor.h"
@@ -25,12 +26,53 @@ template <std::size_t N> std::array<NamedCell, N> slotCells(CellStore& cells, st
     (std::make_index_sequence<N>());
 }
 
+// Whether an include leads out of the game folder. Most includes name a
+// plain file beside weapons.ltx: for them one look at the file (is it a
+// link?) decides; the rest have their path resolved in full.
+class IncludeBoundary
+{
+public:
+    IncludeBoundary(const std::string& gameFolder, const std::string& weaponsLtx)
+        : game_(gameFolder.empty() ? std::filesystem::path() : nativePath(gameFolder))
+        , weaponsFolder_(nativePath(weaponsLtx).parent_path())
+        , weaponsFolderInside_(game_.empty() || insideFolder(weaponsFolder_, game_))
+    {
+    }
+
+    bool leadsOutside(std::string_view name, const std::string& path) const
+    {
+        if (game_.empty())
+            return false;
+        const std::filesystem::path native = nativePath(path);
+        const bool plain = name.find("..") == std::string_view::npos && name.find(':') == std::string_view::npos
+            && !name.starts_with('\\') && !name.starts_with('/');
+        if (plain && weaponsFolderInside_ && !linkBelowWeaponsFolder(native))
+            return false;
+        return !insideFolder(native, game_);
+    }
+
+private:
+    bool linkBelowWeaponsFolder(std::filesystem::path path) const
+    {
+        std::error_code error;
+        for (; path != weaponsFolder_ && path.has_relative_path(); path = path.parent_path())
+            if (std::filesystem::is_symlink(path, error))
+                return true;
+        return false;
+    }
+
+    std::filesystem::path game_;
+    std::filesystem::path weaponsFolder_;
+    bool weaponsFolderInside_;
+};
+
 } // namespace
 
 WeaponListScan::WeaponListScan(CellStore& cells)
     : gamePath_(cells, "gamepath")
     , game_(cells, "game")
     , weaponsLtx_(cells, "weapons.ltx")
+    , outsideIncludes_(cells, "outside_includes")
     , weaponFiles_(cells, "weapon_files")
     , slotFiles_(slotCells<kSlots>(cells, ""))
     , sectionNames_(slotCells<kNamedSlots>(cells, "_sec_name"))
@@ -99,8 +141,14 @@ void WeaponListScan::scanSections()
 void WeaponListScan::sortBySlot()
 {
     const std::string weaponsLtx = weaponsLtx_.text();
+    const IncludeBoundary boundary(gamePath_.text(), weaponsLtx);
     for (const auto& line : *includes_) {
-        const std::string path = includePath(weaponsLtx, includeFileName(line));
+        const std::string name = includeFileName(line);
+        const std::string path = includePath(weaponsLtx, name);
+        if (boundary.leadsOutside(name, path)) {
+            outside_->push_back(line);
+            continue;
+        }
         const auto version = fileCache::get(path);
         const auto slot = version ? slotValue(std::string_view(version->bytes())) : std::nullopt;
         if (!slot || *slot < 0 || *slot >= kSlots)
@@ -111,6 +159,7 @@ void WeaponListScan::sortBySlot()
     }
     for (int slot = 0; slot < kSlots; ++slot)
         slotFiles_[slot].write(files_[slot]);
+    outsideIncludes_.write(outside_);
 }
 
 void WeaponListScan::readKey(const char* key, std::array<NamedCell, kNamedSlots>& values)

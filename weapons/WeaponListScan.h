@@ -27,7 +27,10 @@ public:
     WeaponListScan& operator=(const WeaponListScan&) = delete;
 
     // Runs once per run, after `weapons.ltx` is published. A missing
-    // weapons.ltx or weapon file is skipped; onDone always fires.
+    // weapons.ltx or weapon file is skipped; onDone always fires. An include
+    // that leads out of the game folder (`gamepath`, when set) by "..", a
+    // drive or a link is skipped too, and its line is listed in
+    // `outside_includes` for the user to see.
     void scan();
     std::function<void()> onDone;
 
@@ -40,6 +43,7 @@ private:
     NamedCell gamePath_;
     NamedCell game_;
     NamedCell weaponsLtx_;
+    NamedCell outsideIncludes_;
     NamedCell weaponFiles_;
     std::array<NamedCell, kSlots> slotFiles_;
     std::array<NamedCell, kNamedSlots> sectionNames_;
@@ -47,6 +51,7 @@ private:
     std::array<NamedCell, kNamedSlots> descriptions_;
 
     StringListRef includes_ = std::make_shared<StringList>();
+    StringListRef outside_ = std::make_shared<StringList>();
     std::array<StringListRef, kSlots> files_;
     std::array<StringListRef, kNamedSlots> sections_;
     SubstringTest includeTest_ { "#include" };

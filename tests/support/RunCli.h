@@ -7,8 +7,9 @@ namespace quillet::test
 {
 
 struct CliResult {
-    std::string output; // standard output only
+    std::string output; // standard output
     int status;
+    std::string errors; // standard error
 };
 
 // The arguments go to the shell as written: quote what needs it.

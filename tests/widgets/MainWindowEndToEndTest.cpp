@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
@@ -102,6 +103,27 @@ TEST_F(MainWindowEndToEndTest, RestoreAlsoPutsBackAWeaponFileThatASaveChanged)
 
     window.restoreButton()->click();
     EXPECT_EQ(readBytes(svd), original);
+}
+
+// A save that cannot be written says so, and why, in Russian; the page shows
+// what the file still holds.
+TEST_F(MainWindowEndToEndTest, ASaveIntoAReadOnlyFileSaysWhyItFailed)
+{
+    const fs::path svd = game.path() / "gamedata/config/weapons/w_svd.ltx";
+    const std::string original = readBytes(svd);
+    fs::permissions(svd, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ItemPage* rifles = selectTab(4);
+    rifles->itemList()->setCurrentRow(2);
+    rifles->panel()->newValueField(1)->setText(QStringLiteral("7000"));
+    rifles->button(ItemPage::Save)->click();
+
+    EXPECT_EQ(readBytes(svd), original);
+    EXPECT_EQ(rifles->panel()->currentValue(1), QStringLiteral("6500"));
+    const auto boxes = window.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0]->windowTitle(), QStringLiteral("Изменения не сохранены"));
+    EXPECT_TRUE(boxes[0]->text().contains(QStringLiteral("w_svd.ltx не изменён: файл только для чтения")))
+        << boxes[0]->text().toStdString();
 }
 
 TEST_F(MainWindowEndToEndTest, TabKeyAndTypedTextStayOnThePageInFront)
