@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t end = text.find('"', start);
         if (end == std::string_view::npos)
             break;
+        // A text over several lines comes with its lines joined by CR LF, so a
+        // lone line end may grow to two bytes, but no more.
         if (const auto found = lookup.find(text.substr(start, end - start)))
-            fuzz::require(found->size() <= text.size(), "a text is part of its table");
+            fuzz::require(found->size() <= 2 * text.size(), "a text is made of its table's bytes");
     }
     fuzz::require(!lookup.find("quillet_fuzz_no_such_id"), "an id no table names is not found");
     return 0;
