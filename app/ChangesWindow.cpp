@@ -3,6 +3,7 @@
 #include "items/GameLayouts.h"
 #include "items/SectionNames.h"
 #include "items/widgets/QtText.h"
+#include "items/widgets/WriteFailureText.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -32,13 +33,13 @@ QTableWidgetItem* valueCell(const std::optional<std::string>& value)
     return cell;
 }
 
-QString whyNot(RevertFailure failure)
+QString whyNot(RevertFailure failure, const WriteResult& write)
 {
     switch (failure) {
     case RevertFailure::NoBackup:
         return QStringLiteral("резервная копия файла не читается");
     case RevertFailure::WriteFailed:
-        return QStringLiteral("файл не удалось прочитать или записать");
+        return writeFailureText(write);
     case RevertFailure::None:
     case RevertFailure::NotChanged:
         break;
@@ -152,9 +153,10 @@ void ChangesWindow::revert(const std::vector<KeyChange>& changes)
     QStringList failures;
     bool anyReverted = false;
     for (const KeyChange& change : changes) {
-        const RevertFailure failure = revertKey(change.file, change.section, change.key);
+        WriteResult write;
+        const RevertFailure failure = revertKey(change.file, change.section, change.key, &write);
         anyReverted = anyReverted || failure == RevertFailure::None;
-        if (const QString why = whyNot(failure); !why.isEmpty())
+        if (const QString why = whyNot(failure, write); !why.isEmpty())
             failures << QStringLiteral("%1 в [%2] (%3): %4")
                             .arg(toQString(change.key), toQString(change.section),
                                 QString::fromStdString(change.file), why);

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Game.h"
 #include "cli/Json.h"
+#include "cli/WriteReport.h"
 #include "core/Cp1251.h"
 #include "core/KeyChanges.h"
 #include "items/GameLayouts.h"
@@ -59,7 +60,8 @@ int runRevert(const Options&, const Arguments& arguments)
         std::cerr << "quillet-cli: usage: revert FILE SECTION KEY (see --help)\n";
         return 2;
     }
-    switch (revertKey(arguments[0], gameText(arguments[1]), gameText(arguments[2]))) {
+    WriteResult write;
+    switch (revertKey(arguments[0], gameText(arguments[1]), gameText(arguments[2]), &write)) {
     case RevertFailure::None:
         return 0;
     case RevertFailure::NoBackup:
@@ -72,7 +74,7 @@ int runRevert(const Options&, const Arguments& arguments)
     case RevertFailure::WriteFailed:
         break;
     }
-    std::cerr << "quillet-cli: could not write " << arguments[0] << '\n';
+    std::cerr << "quillet-cli: could not write " << arguments[0] << ": " << describe(write) << '\n';
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "core/KeyChanges.h"
 
 #include "core/AsciiCase.h"
+#include "core/FileEdit.h"
 #include "core/GameFileBackups.h"
 #include "core/Lines.h"
 #include "core/Paths.h"
@@ -8,6 +9,7 @@
 #include "core/ProfileIndex.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -160,19 +162,28 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view end)
 
 enum class EditOutcome { Failed, Unchanged, Written };
 
-// Every change of a game file goes through here: the content as it is now,
-// changed in memory (the change says whether it changed anything), written
-// whole and renamed over the file.
-EditOutcome editGameFile(const std::string& file, const std::function<bool(std::string&)>& change)
+// Every change of a game file goes through here: under the file's lock, its
+// content as it is now is changed in memory and replaces the file in one
+// atomic write. A change that changes nothing writes nothing.
+EditOutcome editGameFile(
+    const std::string& file, const std::function<bool(std::string&)>& change, WriteResult& result)
 {
     // A missing file is not made anew from its backup's lines: that is a
     // restore of the whole file, not of a key.
-    auto content = isFile(file) ? readFile(file) : std::nullopt;
-    if (!content)
+    if (!isFile(file)) {
+        result = WriteResult::failed(WriteFailure::System, "the file does not exist", ENOENT);
         return EditOutcome::Failed;
-    if (!change(*content))
+    }
+    bool asked = false;
+    bool changed = false;
+    result = editFile(file, [&](std::string& content) {
+        asked = true;
+        changed = change(content);
+        return changed ? WriteResult::done() : WriteResult::failed(WriteFailure::Refused, "nothing to change");
+    });
+    if (asked && !changed)
         return EditOutcome::Unchanged;
-    return writeFileAtomic(file, *content) ? EditOutcome::Written : EditOutcome::Failed;
+    return result ? EditOutcome::Written : EditOutcome::Failed;
 }
 
 std::string_view lineEndOf(std::string_view text)
@@ -272,7 +283,8 @@ std::vector<KeyChange> changedKeys(const std::vector<std::string>& files, const 
     return changes;
 }
 
-RevertFailure revertKey(const std::string& file, std::string_view section, std::string_view key)
+RevertFailure revertKey(
+    const std::string& file, std::string_view section, std::string_view key, WriteResult* whyNotWritten)
 {
     auto backupBytes = readFile(backupOf(file));
     if (!backupBytes)
@@ -281,37 +293,43 @@ RevertFailure revertKey(const std::string& file, std::string_view section, std::
     const ProfileSection* backupSection = backup.index().section(section);
     const ProfileKey* backupKey = backupSection ? backup.index().lastKey(*backupSection, key) : nullptr;
 
-    const EditOutcome outcome = editGameFile(file, [&](std::string& content) {
-        const ProfileIndex now(content);
-        const ProfileSection* nowSection = now.section(section);
-        const ProfileKey* nowKey = nowSection ? now.lastKey(*nowSection, key) : nullptr;
-        if (backupKey && nowKey) {
-            if (nowKey->line.text == backupKey->line.text)
+    WriteResult written;
+    const EditOutcome outcome = editGameFile(
+        file,
+        [&](std::string& content) {
+            const ProfileIndex now(content);
+            const ProfileSection* nowSection = now.section(section);
+            const ProfileKey* nowKey = nowSection ? now.lastKey(*nowSection, key) : nullptr;
+            if (backupKey && nowKey) {
+                if (nowKey->line.text == backupKey->line.text)
+                    return false;
+                content.replace(nowKey->line.offset, nowKey->line.text.size(), backupKey->line.text);
+            } else if (backupKey && nowSection) {
+                const auto& keys = now.keys(*nowSection);
+                const ProfileLine& after = keys.empty() ? nowSection->head : keys.back().line;
+                content.insert(after.offset + after.text.size(),
+                    std::string(lineEndOf(content)) + std::string(backupKey->line.text));
+            } else if (backupKey) {
+                const std::string_view lineEnd = lineEndOf(content);
+                if (!content.empty() && content.back() != '\r' && content.back() != '\n')
+                    content += lineEnd;
+                content += std::string(backupSection->head.text) + std::string(lineEnd)
+                    + std::string(backupKey->line.text) + std::string(lineEnd);
+            } else if (nowKey) {
+                const bool sectionEmptied = !backupSection && now.keys(*nowSection).size() == 1;
+                const ProfileLine head = nowSection->head;
+                removeLine(content, nowKey->line);
+                // The head comes before its key line: its offset still holds.
+                if (sectionEmptied)
+                    removeLine(content, head);
+            } else {
                 return false;
-            content.replace(nowKey->line.offset, nowKey->line.text.size(), backupKey->line.text);
-        } else if (backupKey && nowSection) {
-            const auto& keys = now.keys(*nowSection);
-            const ProfileLine& after = keys.empty() ? nowSection->head : keys.back().line;
-            content.insert(after.offset + after.text.size(),
-                std::string(lineEndOf(content)) + std::string(backupKey->line.text));
-        } else if (backupKey) {
-            const std::string_view lineEnd = lineEndOf(content);
-            if (!content.empty() && content.back() != '\r' && content.back() != '\n')
-                content += lineEnd;
-            content += std::string(backupSection->head.text) + std::string(lineEnd)
-                + std::string(backupKey->line.text) + std::string(lineEnd);
-        } else if (nowKey) {
-            const bool sectionEmptied = !backupSection && now.keys(*nowSection).size() == 1;
-            const ProfileLine head = nowSection->head;
-            removeLine(content, nowKey->line);
-            // The head comes before its key line: its offset still holds.
-            if (sectionEmptied)
-                removeLine(content, head);
-        } else {
-            return false;
-        }
-        return true;
-    });
+            }
+            return true;
+        },
+        written);
+    if (whyNotWritten)
+        *whyNotWritten = written;
     switch (outcome) {
     case EditOutcome::Written:
         return RevertFailure::None;

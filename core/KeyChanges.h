@@ -12,6 +12,7 @@
 // file's backup has it on the backup side. No value when neither gives one.
 
 #include "core/GameView.h"
+#include "core/WriteResult.h"
 
 #include <optional>
 #include <string>
@@ -53,8 +54,10 @@ enum class RevertFailure {
 // Puts the backup's own line of that key back into the section, byte for
 // byte, over the file's last line of the key, or removes the file's line of
 // the key when the backup's section has none (and a section head the backup
-// lacks, once no key line is left under it). The file is written whole and
-// replaced at once.
-RevertFailure revertKey(const std::string& file, std::string_view section, std::string_view key);
+// lacks, once no key line is left under it). The file is changed under its
+// lock, as it is at that moment, and replaced at once; a failed write says
+// why in whyNotWritten.
+RevertFailure revertKey(
+    const std::string& file, std::string_view section, std::string_view key, WriteResult* whyNotWritten = nullptr);
 
 } // namespace quillet

@@ -1,6 +1,7 @@
 // What the program changed in game files with a backup, and the way back.
 
 #include "core/KeyChanges.h"
+#include "core/FileLock.h"
 #include "core/GameFileBackups.h"
 #include "core/GameView.h"
 #include "core/Profile.h"
@@ -131,6 +132,24 @@ TEST(KeyChanges, RevertWithoutBackupOrOfAnUnchangedKeyWritesNothing)
     EXPECT_EQ(revertKey(same.file, "wpn_missing", "cost"), RevertFailure::NotChanged);
     EXPECT_EQ(std::filesystem::last_write_time(same.file), before);
     EXPECT_EQ(readBytes(same.file), kWeapon);
+}
+
+TEST(KeyChanges, RevertWaitsForTheFilesLockAndSaysWhyItGaveUp)
+{
+    WeaponFile weapon;
+    ASSERT_TRUE(profile::writeText(weapon.file, "wpn_ak74", "inv_weight", " 2.9"));
+    const std::string changed = readBytes(weapon.file);
+    {
+        // Another writer holds the file for longer than a revert waits.
+        FileLock other;
+        ASSERT_TRUE(other.acquire(weapon.file));
+        WriteResult write;
+        EXPECT_EQ(revertKey(weapon.file, "wpn_ak74", "inv_weight", &write), RevertFailure::WriteFailed);
+        EXPECT_EQ(write.failure, WriteFailure::Busy);
+        EXPECT_EQ(readBytes(weapon.file), changed);
+    }
+    EXPECT_EQ(revertKey(weapon.file, "wpn_ak74", "inv_weight"), RevertFailure::None);
+    EXPECT_EQ(readBytes(weapon.file), kWeapon);
 }
 
 TEST(KeyChanges, AParentInAnotherFileGivesTheInheritedValueOnEachSide)
