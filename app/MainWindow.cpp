@@ -18,7 +18,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace quillet
 {
@@ -116,37 +119,66 @@ void MainWindow::runStartSequence()
     model_.weaponListScan.scan();
     gamePathBox_->showSkippedIncludes();
     removeStaleTemporaryFiles(cells_);
-    loadPages();
+    // The first tab is in front at start: the artefact page is built before
+    // any other, and its load publishes the equipment texture they all cut from.
     showPage(tabs_->currentIndex());
 }
 
-void MainWindow::loadPages()
+ItemPage* MainWindow::page(int index)
 {
-    // Each page is built by its first input, in the order of the tabs, and
-    // lies over the tab control's client area.
-    for (Category category : kAllCategories) {
-        const auto index = static_cast<std::size_t>(category);
-        auto* page = new ItemPage(cells_, category, pageDescriptor(category), this);
-        if (category == Category::Outfit)
-            new OutfitFullIcon(cells_, *page);
-        RecordReader* reader = readers_[index].get();
-        connect(page, &ItemPage::readItem, this, [reader](const TData& item) { reader->readItem(item); });
-        connect(page, &ItemPage::pendingEdit, this, [reader](const TData& edit) { reader->queueEdit(edit); });
-        reader->onValue = [page](const TData& value) { page->receiveRecordValue(value); };
-        reader->onSaved = [this](const std::string& file, const WriteResult& result) {
-            if (!result)
-                reportFailedSave(file, result);
-        };
-        page->setImmunitySectionSource([reader] { return reader->immunitySection(); });
-        // The save runs first (its own connection is older): then the list
-        // of changes is read anew.
-        connect(page->button(ItemPage::Save), &QPushButton::clicked, this, &MainWindow::refreshChanges);
-        pages_[index] = page;
-        // Only the page in front may take the focus or typed text: the
-        // others stay hidden until their tab is chosen.
-        page->hide();
-        page->load();
+    return started_ ? builtPage(index) : nullptr;
+}
+
+ItemPage* MainWindow::builtPage(int index)
+{
+    if (index < 0 || index >= kPageCount)
+        return nullptr;
+    if (!pages_[index])
+        pages_[index] = buildPage(kAllCategories[index]);
+    return pages_[index];
+}
+
+ItemPage* MainWindow::buildPage(Category category)
+{
+    // A page lies over the tab control's client area.
+    auto* page = new ItemPage(cells_, category, pageDescriptor(category), this);
+    if (category == Category::Outfit)
+        new OutfitFullIcon(cells_, *page);
+    RecordReader* reader = readers_[static_cast<std::size_t>(category)].get();
+    connect(page, &ItemPage::readItem, this, [reader](const TData& item) { reader->readItem(item); });
+    connect(page, &ItemPage::pendingEdit, this, [reader](const TData& edit) { reader->queueEdit(edit); });
+    reader->onValue = [page](const TData& value) { page->receiveRecordValue(value); };
+    reader->onSaved = [this](const std::string& file, const WriteResult& result) {
+        if (!result)
+            reportFailedSave(file, result);
+    };
+    page->setImmunitySectionSource([reader] { return reader->immunitySection(); });
+    // The save runs first (its own connection is older): then the list
+    // of changes is read anew.
+    connect(page->button(ItemPage::Save), &QPushButton::clicked, this, &MainWindow::refreshChanges);
+    // Only the page in front may take the focus or typed text: the
+    // others stay hidden until their tab is chosen.
+    page->hide();
+    page->load();
+    return page;
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!coveredPagesScheduled_) {
+        coveredPagesScheduled_ = true;
+        QTimer::singleShot(0, this, &MainWindow::buildNextCoveredPage);
     }
+}
+
+void MainWindow::buildNextCoveredPage()
+{
+    const auto unbuilt = std::find(pages_.begin(), pages_.end(), nullptr);
+    if (unbuilt == pages_.end())
+        return;
+    builtPage(static_cast<int>(unbuilt - pages_.begin()));
+    QTimer::singleShot(0, this, &MainWindow::buildNextCoveredPage);
 }
 
 void MainWindow::reportFailedSave(const std::string& file, const WriteResult& result)
@@ -163,12 +195,13 @@ void MainWindow::reportFailedSave(const std::string& file, const WriteResult& re
 
 void MainWindow::showPage(int index)
 {
-    if (index < 0 || index >= kPageCount || !pages_[index])
+    ItemPage* shown = builtPage(index);
+    if (!shown)
         return;
     for (ItemPage* page : pages_)
-        if (page && page != pages_[index])
+        if (page && page != shown)
             page->hide();
-    pages_[index]->showPage();
+    shown->showPage();
 }
 
 void MainWindow::showChanges()

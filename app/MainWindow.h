@@ -54,17 +54,26 @@ public:
     ChangesWindow* changesWindow() const { return changesWindow_; }
     GamePathBox* gamePathBox() const { return gamePathBox_; }
     CellStore& cells() { return cells_; }
-    // The page of a tab; null before the start has built it.
-    ItemPage* page(int index) const { return pages_.at(index); }
+    // The page of a tab, built when first asked for; null before the start.
+    ItemPage* page(int index);
+    // Whether the page of a tab has been built yet.
+    bool pageBuilt(int index) const { return pages_.at(index) != nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void runStartSequence();
-    void loadPages();
+    // A page gets its first input (load) when it is first shown or asked for,
+    // so that only the page in front is built before the window appears.
+    ItemPage* builtPage(int index);
+    ItemPage* buildPage(Category category);
+    // After the first paint, the pages still covered are built one per turn
+    // of the event loop, to be ready when the user picks their tab.
+    void buildNextCoveredPage();
     void showPage(int index);
     void showChanges();
     // After a save or a restore: the changes window, if open, reads anew.
@@ -86,6 +95,7 @@ private:
     std::array<ItemPage*, kPageCount> pages_ {};
     std::optional<QPoint> dragOffset_;
     bool started_ = false;
+    bool coveredPagesScheduled_ = false;
 };
 
 } // namespace quillet

@@ -3,6 +3,7 @@
 #include "app/ApplicationFont.h"
 #include "app/CommandLine.h"
 #include "app/Dialogs.h"
+#include "app/FirstPaintReport.h"
 #include "app/MainWindow.h"
 #include "app/TabScreenshots.h"
 #include "app/Translations.h"
@@ -39,6 +40,8 @@ int main(int argc, char* argv[])
     dialogs.setOwner(&window);
     if (options.gameFolder)
         window.setGameFolder(QFile::encodeName(*options.gameFolder).toStdString());
+    if (quillet::firstPaintReportWanted())
+        quillet::reportFirstPaintAndQuit(window);
     window.start();
 
     if (options.grabFolder) {

@@ -1,0 +1,153 @@
+// The window appears with the page in front built and filled; the pages it
+// covers are built after the first paint, or at once when their tab is chosen.
+
+#include "StartupCheckDialogs.h"
+
+#include "app/MainWindow.h"
+#include "core/NamedCells.h"
+#include "items/widgets/DescriptionBox.h"
+#include "items/widgets/ItemPage.h"
+#include "items/widgets/ParamPanel.h"
+#include "items/widgets/QtBitmap.h"
+#include "items/widgets/SummaryTable.h"
+#include "support/TempFolder.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quillet::test
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class MainWindowFirstPaintTest : public ::testing::Test
+{
+protected:
+    MainWindowFirstPaintTest()
+    {
+        fs::copy(QUILLET_DATA_DIR, program.path() / "data", fs::copy_options::recursive);
+        fs::current_path(program.path());
+        game.copyFrom(sampleGame());
+        window.setGameFolder(game.gamePath());
+    }
+
+    std::vector<int> builtPages() const
+    {
+        std::vector<int> built;
+        for (int index = 0; index < MainWindow::kPageCount; ++index)
+            if (window.pageBuilt(index))
+                built.push_back(index);
+        return built;
+    }
+
+    // Until the covered pages are built and the equipment texture is decoded.
+    void waitUntilEverythingIsReady()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return builtPages().size() == MainWindow::kPageCount; }));
+        if (QtBitmap* equipment = textureOf(window.cells().cell("ui_equip")))
+            equipment->waitUntilFilled();
+        QCoreApplication::processEvents();
+    }
+
+    CurrentDirectoryGuard directoryGuard;
+    TempFolder program;
+    TempFolder game;
+    RecordingDialogs dialogs;
+    MainWindow window { dialogs, program.gamePath() };
+};
+
+TEST_F(MainWindowFirstPaintTest, OnlyThePageInFrontIsBuiltBeforeTheWindowIsFirstPainted)
+{
+    window.start();
+    EXPECT_EQ(builtPages(), std::vector<int> { 0 });
+    ItemPage* front = window.page(0);
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_EQ(front->itemList()->count(), 6);
+    EXPECT_EQ(front->itemList()->currentRow(), 0);
+    EXPECT_FALSE(front->descriptionBox()->field()->toPlainText().isEmpty());
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    waitUntilEverythingIsReady();
+    // Built behind the page in front, which keeps its place and selection.
+    for (int index = 1; index < MainWindow::kPageCount; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(window.page(index)->isVisible());
+        EXPECT_GT(window.page(index)->itemList()->count(), 0);
+        EXPECT_EQ(window.page(index)->itemList()->currentRow(), -1);
+    }
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_EQ(front->itemList()->currentRow(), 0);
+}
+
+TEST_F(MainWindowFirstPaintTest, ATabChosenBeforeItsPageWasBuiltShowsItFilledAtOnce)
+{
+    window.start();
+    window.tabs()->setCurrentIndex(3);
+    EXPECT_EQ(builtPages(), (std::vector<int> { 0, 3 }));
+    ItemPage* pistols = window.page(3);
+    EXPECT_TRUE(pistols->isVisible());
+    EXPECT_FALSE(window.page(0)->isVisible());
+    EXPECT_EQ(pistols->itemList()->count(), 4);
+    EXPECT_EQ(pistols->itemList()->currentRow(), 0);
+    EXPECT_FALSE(pistols->panel()->currentValue(0).isEmpty());
+    // Its table file was read when it was built: its first column is 110
+    // pixels wide, the built-in one 80.
+    EXPECT_EQ(pistols->table()->columnWidth(0), 110);
+}
+
+// What the window shows right after its first paint.
+class FirstPaintPicture : public QObject
+{
+public:
+    explicit FirstPaintPicture(QWidget& window)
+        : window_(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !taken_) {
+            taken_ = true;
+            // The children are painted after the window, in the same pass.
+            QTimer::singleShot(0, this, [this] { picture = window_.grab().toImage(); });
+        }
+        return false;
+    }
+
+    QImage picture;
+
+private:
+    QWidget& window_;
+    bool taken_ = false;
+};
+
+TEST_F(MainWindowFirstPaintTest, TheFirstPaintShowsTheListAndDescriptionAsTheyStay)
+{
+    FirstPaintPicture first(window);
+    window.start();
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return !first.picture.isNull(); }));
+    waitUntilEverythingIsReady();
+    const QImage ready = window.grab().toImage();
+
+    const ItemPage* front = window.page(0);
+    for (const QWidget* shown :
+        std::initializer_list<const QWidget*> { front->itemList(), front->descriptionBox() }) {
+        SCOPED_TRACE(shown->metaObject()->className());
+        const QRect area = shown->geometry().translated(front->pos());
+        EXPECT_EQ(first.picture.copy(area), ready.copy(area));
+    }
+}
+
+} // namespace
+} // namespace quillet::test
