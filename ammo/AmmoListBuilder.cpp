@@ -11,6 +11,7 @@ AmmoListBuilder::AmmoListBuilder(CellStore& cells)
     , game_(cells, "game")
     , weaponsLtx_(cells, "weapons.ltx")
     , list_(cells, "ammo_array")
+    , files_(cells, "ammo_files")
 {
     ammoPrefix_.onContains = [this](const std::string& name) { baseSection_.test(name); };
     baseSection_.onLacks = [this](const std::string& name) { helicopter_.test(name); };
@@ -21,19 +22,29 @@ void AmmoListBuilder::build()
 {
     const GameDescriptor& game = currentGame(game_);
     weaponsLtx_.write(configFile(gamePath_.text(), game, game.weaponsFile));
-    for (const auto& name : profile::listSections(weaponsLtx_.text()))
-        ammoPrefix_.test(name);
+    const auto view = currentGameView(game.layout(), gamePath_.text());
+    view_ = view.get();
+    for (const GameSection* section : view->sectionsUnder(weaponsLtx_.text())) {
+        tested_ = section;
+        ammoPrefix_.test(section->spelling);
+    }
+    view_ = nullptr;
     list_.write(sections_);
+    files_.write(sectionFiles_);
     if (onDone)
         onDone();
 }
 
 void AmmoListBuilder::takeIfAmmunition(const std::string& section)
 {
-    // Grenades and other "ammo_" sections carry no ammunition name; an inherited
-    // inv_name reads as empty, so such sections are left out too.
-    if (SubstringTest::contains(profile::readText(weaponsLtx_.text(), section, "inv_name"), "ammo"))
+    // Grenades and other "ammo_" sections carry no ammunition name; only the
+    // section's own inv_name counts, as it always has.
+    const GameValue* name = view_->value(tested_->name, "inv_name");
+    if (name && name->section == tested_->name
+        && SubstringTest::contains(profile::valueAsRead(name->rawValue), "ammo")) {
         sections_->push_back(section);
+        sectionFiles_->push_back(tested_->file);
+    }
 }
 
 } // namespace quillet

@@ -1,8 +1,10 @@
 #pragma once
-// Finds the ammunition sections of weapons.ltx and publishes them as
-// `ammo_array`, and the path of weapons.ltx as `weapons.ltx`, which the weapon
-// scan and the ammunition name resolver read.
+// Finds the ammunition sections of weapons.ltx and of every file it includes
+// (in the game's load order) and publishes them as `ammo_array`, the file
+// that defines each as `ammo_files` (where its record is read and saved), and
+// the path of weapons.ltx as `weapons.ltx`, which the weapon scan reads.
 
+#include "core/GameView.h"
 #include "core/NamedCells.h"
 #include "items/SubstringTest.h"
 
@@ -29,7 +31,12 @@ private:
     NamedCell game_;
     NamedCell weaponsLtx_;
     NamedCell list_;
+    NamedCell files_;
     StringListRef sections_ = std::make_shared<StringList>();
+    StringListRef sectionFiles_ = std::make_shared<StringList>();
+    // The section going through the tests, and the view it comes from.
+    const GameView* view_ = nullptr;
+    const GameSection* tested_ = nullptr;
     SubstringTest ammoPrefix_ { "ammo_" };
     SubstringTest baseSection_ { "ammo_base" };
     SubstringTest helicopter_ { "heli" };

@@ -1,6 +1,6 @@
 #include "app/ChangesWindow.h"
 
-#include "items/GameLayouts.h"
+#include "items/GameDescriptor.h"
 #include "items/SectionNames.h"
 #include "items/widgets/QtText.h"
 #include "items/widgets/WriteFailureText.h"
@@ -53,6 +53,7 @@ ChangesWindow::ChangesWindow(CellStore& cells, QWidget* owner)
     : QWidget(owner, Qt::Window)
     , cells_(cells)
     , gamePath_(cells, "gamepath")
+    , game_(cells, "game")
     , table_(new QTableWidget(this))
     , status_(new QLabel(this))
     , revertAll_(new QPushButton(QStringLiteral("Вернуть все"), this))
@@ -99,8 +100,8 @@ void ChangesWindow::refresh()
     changes_.clear();
     if (!gameFolder.empty()) {
         // Parents in other files give the inherited values, as the game reads them.
-        const GameView view(shadowOfChernobylLayout(), gameFolder);
-        changes_ = changedKeys(filesWithBackups(gameFolder), &view);
+        const auto view = currentGameView(currentGame(game_).layout(), gameFolder);
+        changes_ = changedKeys(filesWithBackups(gameFolder), view.get());
     }
     const SectionNames names(cells_);
     const QString folder = QString::fromStdString(gameFolder);

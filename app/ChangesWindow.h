@@ -51,6 +51,7 @@ private:
 
     CellStore& cells_;
     NamedCell gamePath_;
+    NamedCell game_;
     std::vector<KeyChange> changes_;
     QTableWidget* table_;
     QLabel* status_;

@@ -11,6 +11,7 @@ const SectionListDescriptor& artefactListDescriptor()
         &GameDescriptor::artefactsFile,
         "artefacts.ltx",
         "af_array",
+        "af_files",
         { "_activat", "_absorb", "artefact", "af_base" },
     };
     return descriptor;

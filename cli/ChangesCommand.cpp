@@ -7,7 +7,6 @@
 #include "cli/WriteReport.h"
 #include "core/Cp1251.h"
 #include "core/KeyChanges.h"
-#include "items/GameLayouts.h"
 
 #include <iostream>
 
@@ -40,8 +39,8 @@ int runChanges(const Options& options, const Arguments& arguments)
     const char* separator = "\n";
     const std::string folder = gameFolder(options);
     // Parents in other files give the inherited values, as the game reads them.
-    const GameView view(shadowOfChernobylLayout(), folder);
-    for (const KeyChange& change : changedKeys(filesWithBackups(folder), &view)) {
+    const auto view = gameViewOf(options);
+    for (const KeyChange& change : changedKeys(filesWithBackups(folder), view.get())) {
         // The path is the file system's own bytes; the texts are the game's.
         std::cout << separator << "  {\"file\": " << jsonString(change.file)
                   << ", \"section\": " << jsonString(cp1251ToUtf8(change.section))

@@ -3,6 +3,7 @@
 #include "core/Cp1251.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
+#include "items/GameDetection.h"
 #include "items/WriteFolders.h"
 
 #include <filesystem>
@@ -19,6 +20,12 @@ std::string gameFolder(const Options& options)
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
         folder += std::filesystem::path::preferred_separator;
     return folder;
+}
+
+std::shared_ptr<const GameView> gameViewOf(const Options& options)
+{
+    const std::string folder = gameFolder(options);
+    return currentGameView(gameDescriptor(detectGame(folder)).layout(), folder);
 }
 
 StartedGame::StartedGame(const Options& options)

@@ -6,7 +6,7 @@
 #include "cli/Json.h"
 #include "core/Cp1251.h"
 #include "core/GameView.h"
-#include "items/GameLayouts.h"
+#include "items/GameDescriptor.h"
 #include "items/KeyLists.h"
 #include "items/RecordReaderLayout.h"
 
@@ -22,8 +22,7 @@ int runProblems(const Options& options, const Arguments& arguments)
         std::cerr << "quillet-cli: usage: problems (see --help)\n";
         return 2;
     }
-    const GameView view(shadowOfChernobylLayout(), gameFolder(options));
-    for (const GameProblem& problem : view.problems())
+    for (const GameProblem& problem : gameViewOf(options)->problems())
         std::cout << cp1251ToUtf8(describeProblem(problem)) << '\n';
     return 0;
 }
@@ -45,7 +44,15 @@ int runEffective(const Options& options, const Arguments& arguments)
         std::cerr << "quillet-cli: there is no item " << index << '\n';
         return 1;
     }
-    const GameView view(shadowOfChernobylLayout(), gameFolder(options));
+    const GameDescriptor& gameRead = currentGame(NamedCell(game.cells, "game"));
+    const auto shared = currentGameView(gameRead.layout(), gameFolder(options));
+    const GameView& view = *shared;
+    // The key this game reads for a line of the key list; none for a key it
+    // does not read, whose channel the page leaves empty.
+    auto valueOf = [&](const std::string& section, const std::string& key) -> const GameValue* {
+        const std::string_view gameKey = gameRead.key(key);
+        return gameKey.empty() || section.empty() ? nullptr : view.value(section, gameKey);
+    };
 
     std::string json;
     auto print = [&](std::size_t channel, const GameValue* value) {
@@ -59,7 +66,7 @@ int runEffective(const Options& options, const Arguments& arguments)
     const auto& mainKeys = keyList(layout.mainKeys);
     std::string immunitySection;
     for (std::size_t line = 0; line < mainKeys.size(); ++line) {
-        const GameValue* value = view.value(sections[item], mainKeys[line].key);
+        const GameValue* value = valueOf(sections[item], mainKeys[line].key);
         if (layout.immunityEdits && line + 1 == mainKeys.size())
             immunitySection = value ? shownValue(*value) : std::string();
         else
@@ -68,8 +75,7 @@ int runEffective(const Options& options, const Arguments& arguments)
     if (layout.immunityEdits) {
         const auto& immunityKeys = keyList(KeyListName::Immunity);
         for (std::size_t line = 0; line < immunityKeys.size(); ++line)
-            print(mainKeys.size() - 1 + line,
-                immunitySection.empty() ? nullptr : view.value(immunitySection, immunityKeys[line].key));
+            print(mainKeys.size() - 1 + line, valueOf(immunitySection, immunityKeys[line].key));
     }
     std::cout << json << "\n]\n";
     return 0;

@@ -59,20 +59,20 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
                 const auto close = name.find('"', open + 1);
                 name = name.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
             }
-            lines_.push_back({ GameLtxLine::Kind::Include, number, std::string(name), {}, {} });
+            lines_.push_back({ GameLtxLine::Kind::Include, number, std::string(name), {}, {}, {} });
         } else if (text.front() == '[') {
             const auto close = text.find(']');
             if (close == std::string_view::npos)
                 continue;
             const std::string_view after = text.substr(close + 1);
-            lines_.push_back(
-                { GameLtxLine::Kind::Head, number, foldAsciiCase(trimControl(text.substr(1, close - 1))),
-                    after.starts_with(":") ? parentList(after.substr(1)) : std::vector<std::string>(), {} });
+            const std::string_view name = trimControl(text.substr(1, close - 1));
+            lines_.push_back({ GameLtxLine::Kind::Head, number, foldAsciiCase(name), std::string(name),
+                after.starts_with(":") ? parentList(after.substr(1)) : std::vector<std::string>(), {} });
         } else {
             const auto equals = text.find('=');
             const auto rawEquals = raw.find('=');
             lines_.push_back({ GameLtxLine::Kind::Key, number, std::string(trimControl(text.substr(0, equals))),
-                {}, equals == std::string_view::npos ? std::string_view() : raw.substr(rawEquals + 1) });
+                {}, {}, equals == std::string_view::npos ? std::string_view() : raw.substr(rawEquals + 1) });
         }
     }
 }

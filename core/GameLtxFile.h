@@ -18,6 +18,7 @@ struct GameLtxLine {
     Kind kind;
     std::size_t number; // 1-based line number
     std::string name; // include name as written; section name lowercased; key as written
+    std::string spelling; // heads: the section name as written
     std::vector<std::string> parents; // heads only, lowercased
     std::string_view rawValue; // keys: the line's text after "=", as the profile reads it
 };

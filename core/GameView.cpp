@@ -8,6 +8,7 @@
 #include "core/Profile.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace quillet
 {
@@ -45,13 +46,23 @@ GameView::GameView(const GameLayout& layout, std::string gamePath)
 {
     const std::string config = gamePath_ + layout.configFolder;
     std::vector<std::string> stack;
-    if (isFile(config + layout.rootFile)) {
+    const bool hasRoot = isFile(config + layout.rootFile);
+    if (hasRoot)
         load(config + layout.rootFile, stack);
-        return;
+    for (const auto& file : layout.fallbackFiles) {
+        if (!isFile(config + file) || loaded(config + file))
+            continue;
+        if (hasRoot)
+            problems_.push_back({ GameProblem::Kind::NotLoadedByRoot, config + layout.rootFile, 0, file, {} });
+        load(config + file, stack);
     }
-    for (const auto& file : layout.fallbackFiles)
-        if (isFile(config + file))
-            load(config + file, stack);
+}
+
+bool GameView::loaded(const std::string& path) const
+{
+    const std::string native = normalNative(path);
+    return std::any_of(
+        files_.begin(), files_.end(), [&](const GameFile& file) { return normalNative(file.path) == native; });
 }
 
 void GameView::load(const std::string& path, std::vector<std::string>& stack)
@@ -64,6 +75,7 @@ void GameView::load(const std::string& path, std::vector<std::string>& stack)
     stack.push_back(native);
     const std::size_t ordinal = files_.size();
     files_.push_back({ path, 0 });
+    bytes_ += version->bytes().size();
     GameSection* current = nullptr;
     const std::string gameFolder = gamePath_.empty() ? std::string() : normalNative(gamePath_);
 
@@ -93,6 +105,7 @@ void GameView::load(const std::string& path, std::vector<std::string>& stack)
             }
             auto section = std::make_unique<GameSection>();
             section->name = line.name;
+            section->spelling = line.spelling;
             section->file = path;
             section->fileOrdinal = ordinal;
             section->parents = line.parents;
@@ -130,6 +143,14 @@ const GameSection* GameView::section(std::string_view name) const
     return found == byName_.end() ? nullptr : found->second;
 }
 
+const GameSection* GameView::sectionIn(std::string_view name, std::string_view file) const
+{
+    const GameSection* found = section(name);
+    if (!found || (found->file != file && normalNative(found->file) != normalNative(file)))
+        return nullptr;
+    return found;
+}
+
 const GameValue* GameView::value(std::string_view sectionName, std::string_view key) const
 {
     const GameSection* found = section(sectionName);
@@ -162,6 +183,20 @@ bool GameView::current() const
     return true;
 }
 
+std::shared_ptr<const GameView> currentGameView(const GameLayout& layout, const std::string& gamePath)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const GameView>> views;
+    std::string key = gamePath + '\n' + layout.configFolder + '\n' + layout.rootFile;
+    for (const auto& file : layout.fallbackFiles)
+        key += '\n' + file;
+    const std::lock_guard lock(mutex);
+    auto& view = views[key];
+    if (!view || !view->current())
+        view = std::make_shared<const GameView>(layout, gamePath);
+    return view;
+}
+
 std::string shownValue(const GameValue& value)
 {
     return cleanValue(profile::valueAsRead(value.rawValue));
@@ -181,6 +216,9 @@ std::string describeProblem(const GameProblem& problem)
         return text("Файл включает сам себя по кругу: \"") + problem.name + "\"" + where;
     case GameProblem::Kind::IncludeOutsideGame:
         return text("Включаемый файл вне папки игры пропущен: \"") + problem.name + "\"" + where;
+    case GameProblem::Kind::NotLoadedByRoot:
+        return text("Файл \"") + problem.name + text("\" не загружается из ") + problem.file
+            + text(": игра его не видит, редактор читает его отдельно");
     case GameProblem::Kind::MissingParent:
         return text("Родитель [") + problem.name + text("] раздела [") + problem.other
             + text("] не загружен до него") + where;

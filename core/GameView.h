@@ -23,7 +23,9 @@ namespace quillet
 struct GameLayout {
     std::string configFolder; // "gamedata\config\"
     std::string rootFile; // the file the game loads, relative to configFolder
-    // Loaded in this order, as one load, when the game folder lacks rootFile.
+    // Loaded in this order, as one load, when the game folder lacks rootFile;
+    // with rootFile, each that it does not load is loaded after it (and said
+    // so), since the editor's pages read them.
     std::vector<std::string> fallbackFiles;
 };
 
@@ -36,6 +38,7 @@ struct GameValue {
 
 struct GameSection {
     std::string name; // lowercased
+    std::string spelling; // as its head writes it
     std::string file; // game path
     std::size_t fileOrdinal; // which loaded file holds it
     std::vector<std::string> parents;
@@ -44,7 +47,14 @@ struct GameSection {
 };
 
 struct GameProblem {
-    enum class Kind { DuplicateSection, MissingInclude, IncludeCycle, IncludeOutsideGame, MissingParent };
+    enum class Kind {
+        DuplicateSection,
+        MissingInclude,
+        IncludeCycle,
+        IncludeOutsideGame,
+        MissingParent,
+        NotLoadedByRoot, // a file the pages read that the root file leaves out
+    };
     Kind kind;
     std::string file; // where the line stands (game path)
     std::size_t line;
@@ -67,6 +77,8 @@ public:
     // Every section in load order (duplicates only once, the first).
     const std::vector<const GameSection*>& sections() const { return order_; }
     const GameSection* section(std::string_view name) const;
+    // The same, when the section the game uses is the one this file defines.
+    const GameSection* sectionIn(std::string_view name, std::string_view file) const;
     // The effective value of a key: own, else inherited.
     const GameValue* value(std::string_view section, std::string_view key) const;
 
@@ -77,12 +89,15 @@ public:
 
     const std::vector<GameProblem>& problems() const { return problems_; }
     std::size_t includeCount() const { return includes_; }
+    // The bytes of every file loaded, each once.
+    std::size_t bytesRead() const { return bytes_; }
 
     // True while every file it read still has the version it read.
     bool current() const;
 
 private:
     void load(const std::string& path, std::vector<std::string>& stack);
+    bool loaded(const std::string& path) const;
 
     std::string gamePath_;
     std::vector<std::unique_ptr<GameSection>> owned_;
@@ -91,9 +106,15 @@ private:
     std::vector<GameFile> files_;
     std::vector<GameProblem> problems_;
     std::size_t includes_ = 0;
+    std::size_t bytes_ = 0;
     // What was read (nothing for a file that was missing), to tell staleness.
     std::vector<std::pair<std::string, FileVersionRef>> read_;
 };
+
+// The view of the game in gamePath as its files are now: the one built last
+// for this layout and folder while none of the files it read changed, else a
+// new one. Safe to call from any thread.
+std::shared_ptr<const GameView> currentGameView(const GameLayout& layout, const std::string& gamePath);
 
 // What a current-value field shows of it: read as the profile reads the
 // line, then cleaned as the record reader cleans values.

@@ -127,6 +127,11 @@ std::string valueAsRead(std::string_view valuePart)
     return std::string(value.substr(0, kMaxValueLength));
 }
 
+std::optional<std::string> findText(std::string_view file, std::string_view section, std::string_view key)
+{
+    return findValue(file, section, key);
+}
+
 std::string readText(std::string_view file, std::string_view section, std::string_view key)
 {
     return findValue(file, section, key).value_or(std::string());

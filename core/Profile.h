@@ -16,6 +16,7 @@
 #include "core/WriteResult.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ namespace quillet::profile
 constexpr std::size_t kMaxValueLength = 2047;
 
 std::string readText(std::string_view file, std::string_view section, std::string_view key);
+// The same, or nothing when the section has no line of the key.
+std::optional<std::string> findText(std::string_view file, std::string_view section, std::string_view key);
 std::int32_t readInteger(
     std::string_view file, std::string_view section, std::string_view key, std::int32_t defaultValue);
 

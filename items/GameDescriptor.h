@@ -5,6 +5,7 @@
 // game; the game is detected from the folder at start and published in the
 // cell `game` as its id, which every part that differs looks up here.
 
+#include "core/GameView.h"
 #include "core/NamedCells.h"
 
 #include <string>
@@ -63,6 +64,10 @@ struct GameDescriptor {
     // Relative to the game folder, with a trailing backslash; the files below
     // are relative to it.
     const char* configRoot;
+    // The file the game loads its whole configuration from, and the one that
+    // holds the parent sections the item files name.
+    const char* rootFile;
+    const char* definesFile;
     const char* artefactsFile;
     const char* outfitFile;
     const char* weaponsFile;
@@ -84,6 +89,11 @@ struct GameDescriptor {
     int helmetSlot;
     // Panel captions that say something else in this game.
     std::vector<LabelDifference> labelDifferences;
+
+    // What the game view of this game loads: the root file with everything it
+    // includes, and the parents and item files where the root file is
+    // missing or leaves them out.
+    GameLayout layout() const;
 
     // The key this game reads for a key of the lists; empty when it reads none.
     std::string_view key(std::string_view firstGameKey) const;

@@ -23,8 +23,8 @@ constexpr const char* kImmunityCaption = "Внешнее воздействие"
 const std::vector<GameDescriptor>& table()
 {
     static const std::vector<GameDescriptor> games = {
-        { GameId::Soc, "soc", "gamedata\\config\\", "misc\\artefacts.ltx", "misc\\outfit.ltx",
-            "weapons\\weapons.ltx", "ui\\ui_icons_npc.xml", NpcIconForm::TextureList,
+        { GameId::Soc, "soc", "gamedata\\config\\", "system.ltx", "defines.ltx", "misc\\artefacts.ltx",
+            "misc\\outfit.ltx", "weapons\\weapons.ltx", "ui\\ui_icons_npc.xml", NpcIconForm::TextureList,
             {
                 "gamedata\\config\\misc\\artefacts.ltx",
                 "gamedata\\config\\misc\\outfit.ltx",
@@ -36,8 +36,9 @@ const std::vector<GameDescriptor>& table()
             },
             StringTableRule::CategoryTables, WeaponRule::SectionNamedAfterFile, { kNoAirResistance }, nullptr, 0,
             { { kImmunityCaption, kImmunityCaption, kImmunityHintFirst } } },
-        { GameId::Cs, "cs", "gamedata\\configs\\", "misc\\artefacts.ltx", "misc\\outfit.ltx",
-            "weapons\\weapons.ltx", "ui\\textures_descr\\ui_icons_npc.xml", NpcIconForm::FileElement,
+        { GameId::Cs, "cs", "gamedata\\configs\\", "system.ltx", "defines.ltx", "misc\\artefacts.ltx",
+            "misc\\outfit.ltx", "weapons\\weapons.ltx", "ui\\textures_descr\\ui_icons_npc.xml",
+            NpcIconForm::FileElement,
             {
                 "gamedata\\configs\\misc\\artefacts.ltx",
                 "gamedata\\configs\\misc\\outfit.ltx",
@@ -50,8 +51,9 @@ const std::vector<GameDescriptor>& table()
             StringTableRule::EveryFileOfLanguage, WeaponRule::EverySectionBySlot,
             { kArmourPiercing, kTracerColour, kNoAirResistance }, nullptr, 0,
             { kArmourPiercingLabel, { kImmunityCaption, kImmunityCaption, kImmunityHintLater } } },
-        { GameId::Cop, "cop", "gamedata\\configs\\", "misc\\artefacts.ltx", "misc\\outfit.ltx",
-            "weapons\\weapons.ltx", "ui\\textures_descr\\ui_icons_npc.xml", NpcIconForm::FileElement,
+        { GameId::Cop, "cop", "gamedata\\configs\\", "system.ltx", "defines.ltx", "misc\\artefacts.ltx",
+            "misc\\outfit.ltx", "weapons\\weapons.ltx", "ui\\textures_descr\\ui_icons_npc.xml",
+            NpcIconForm::FileElement,
             {
                 "gamedata\\configs\\misc\\artefacts.ltx",
                 "gamedata\\configs\\misc\\outfit.ltx",
@@ -72,6 +74,11 @@ const std::vector<GameDescriptor>& table()
 }
 
 } // namespace
+
+GameLayout GameDescriptor::layout() const
+{
+    return { configRoot, rootFile, { definesFile, artefactsFile, outfitFile, weaponsFile } };
+}
 
 const KeyDifference* GameDescriptor::keyDifference(std::string_view firstGameKey) const
 {

@@ -4,7 +4,6 @@
 #include "core/Lines.h"
 #include "core/Profile.h"
 #include "items/GameDescriptor.h"
-#include "items/GameLayouts.h"
 #include "items/RecordReaderLayout.h"
 
 namespace quillet
@@ -43,13 +42,8 @@ std::optional<ItemKeys> ItemKeyReader::read(int index) const
         return std::nullopt;
     // The game loads its whole configuration from system.ltx: parents may
     // live anywhere in it. A folder without one has only the item's files,
-    // and a mod whose system.ltx misses them is read from them too.
-    const GameLayout& layout = gameLayout(currentGame(game_));
-    if (auto item = keysIn(GameView(layout, gamePath_.text()), sections[index]))
-        return item;
-    GameLayout itemFiles = layout;
-    itemFiles.rootFile.clear();
-    return keysIn(GameView(itemFiles, gamePath_.text()), sections[index]);
+    // and a mod whose system.ltx misses them has them read after it.
+    return keysIn(*currentGameView(currentGame(game_).layout(), gamePath_.text()), sections[index]);
 }
 
 KeySave ItemKeyReader::save(const ItemKeys& item, std::string_view key, std::string_view value)

@@ -25,8 +25,8 @@ NameResolver::NameResolver(CellStore& cells, const NameResolverDescriptor& descr
     , namesCell_(cells, descriptor.namesCell)
     , descriptionsCell_(cells, descriptor.descriptionsCell)
 {
-    if (descriptor.fileCell)
-        sectionReader_.emplace(cells, descriptor.sectionsCell, descriptor.fileCell);
+    if (descriptor.filesCell)
+        sectionReader_.emplace(cells, descriptor.sectionsCell, descriptor.filesCell, descriptor.fileCell);
 }
 
 StringList NameResolver::ids(const std::optional<NamedCell>& idsCell, const char* key) const

@@ -21,7 +21,8 @@ struct NameResolverDescriptor {
     // them as inv_name and description of their sections in one LTX file.
     const char* nameIdsCell; // nullptr: read from the file
     const char* descriptionIdsCell; // nullptr: read from the file
-    const char* fileCell; // nullptr: ids come from the two lists
+    const char* filesCell; // the file of each section; nullptr: ids come from the two lists
+    const char* fileCell; // the file of every section, where filesCell is not parallel
     const char* namesCell;
     const char* descriptionsCell;
 };

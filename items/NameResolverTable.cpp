@@ -13,35 +13,35 @@ constexpr const char* kWeaponTable = "text\\rus\\string_table_enc_weapons.xml";
 const NameResolverDescriptor& slot1NameDescriptor()
 {
     static const NameResolverDescriptor descriptor { kWeaponTable, "slot1_sec_name", "slot1_inv_name",
-        "slot1_desc", nullptr, "slot1_name", "slot1_description" };
+        "slot1_desc", nullptr, nullptr, "slot1_name", "slot1_description" };
     return descriptor;
 }
 
 const NameResolverDescriptor& slot2NameDescriptor()
 {
     static const NameResolverDescriptor descriptor { kWeaponTable, "slot2_sec_name", "slot2_inv_name",
-        "slot2_desc", nullptr, "slot2_name", "slot2_description" };
+        "slot2_desc", nullptr, nullptr, "slot2_name", "slot2_description" };
     return descriptor;
 }
 
 const NameResolverDescriptor& ammoNameDescriptor()
 {
-    static const NameResolverDescriptor descriptor { kWeaponTable, "ammo_array", nullptr, nullptr, "weapons.ltx",
-        "ammo_name", "ammo_description" };
+    static const NameResolverDescriptor descriptor { kWeaponTable, "ammo_array", nullptr, nullptr, "ammo_files",
+        "weapons.ltx", "ammo_name", "ammo_description" };
     return descriptor;
 }
 
 const NameResolverDescriptor& artefactNameDescriptor()
 {
     static const NameResolverDescriptor descriptor { "text\\rus\\string_table_enc_zone.xml", "af_array", nullptr,
-        nullptr, "artefacts.ltx", "af_name", "af_description" };
+        nullptr, "af_files", "artefacts.ltx", "af_name", "af_description" };
     return descriptor;
 }
 
 const NameResolverDescriptor& outfitNameDescriptor()
 {
     static const NameResolverDescriptor descriptor { "text\\rus\\string_table_outfit.xml", "out_array", nullptr,
-        nullptr, "outfit.ltx", "out_name", "out_description" };
+        nullptr, "out_files", "outfit.ltx", "out_name", "out_description" };
     return descriptor;
 }
 

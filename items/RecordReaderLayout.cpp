@@ -8,11 +8,11 @@ namespace
 
 // In the order of the enumeration.
 const RecordReaderLayout kLayouts[] = {
-    { KeyListName::Artefact, "af_array", "artefacts.ltx", false, { 0, 6 }, EditRange { 7, 15 } },
-    { KeyListName::Str4, "out_array", "outfit.ltx", false, { 0, 10 }, EditRange { 11, 19 } },
-    { KeyListName::Str3, "ammo_array", "weapons.ltx", false, { 0, 13 }, std::nullopt },
-    { KeyListName::Str2, "slot1_sec_name", "slot1", true, { 0, 9 }, std::nullopt },
-    { KeyListName::Str1, "slot2_sec_name", "slot2", true, { 0, 11 }, std::nullopt },
+    { KeyListName::Artefact, "af_array", "af_files", "artefacts.ltx", { 0, 6 }, EditRange { 7, 15 } },
+    { KeyListName::Str4, "out_array", "out_files", "outfit.ltx", { 0, 10 }, EditRange { 11, 19 } },
+    { KeyListName::Str3, "ammo_array", "ammo_files", "weapons.ltx", { 0, 13 }, std::nullopt },
+    { KeyListName::Str2, "slot1_sec_name", "slot1", nullptr, { 0, 9 }, std::nullopt },
+    { KeyListName::Str1, "slot2_sec_name", "slot2", nullptr, { 0, 11 }, std::nullopt },
 };
 
 } // namespace

@@ -20,10 +20,12 @@ struct EditRange {
 struct RecordReaderLayout {
     KeyListName mainKeys;
     const char* sectionListCell;
-    // A text cell with the path of the file that holds every item, or, for
-    // weapons, a list cell with one file per item (item i's file is entry i).
+    // A list cell with the file that defines each item's section (item i's
+    // file is entry i), as the list builders publish it.
+    const char* filesCell;
+    // Where that list is not parallel to the sections, the text cell with the
+    // path of the file that holds every item; nullptr: no item has a file then.
     const char* fileCell;
-    bool filePerItem;
     EditRange mainEdits;
     // Outfits and artefacts keep their immunities in a second section, named
     // by the value of the last main key; its keys take these edit indexes.

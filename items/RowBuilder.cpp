@@ -23,26 +23,28 @@ std::vector<KeyLine> mainKeysOf(const RecordReaderLayout& layout)
 
 RowBuilder::RowBuilder(CellStore& cells, const RecordReaderLayout& layout)
     : layout_(layout)
+    , gamePath_(cells, "gamepath")
+    , game_(cells, "game")
     , section_(cells, "section")
     , main_(cells, layout, mainKeysOf(layout))
 {
     const std::size_t mainLines = keyList(layout.mainKeys).size();
     if (layout.immunityEdits) {
         immunitySectionKey_ = keyList(layout.mainKeys).back().key;
-        main_.onValue = [this, mainLines](std::size_t line, const std::string& value) {
+        main_.onValue = [this, mainLines](std::size_t line, const EffectiveValue& value) {
             if (line + 1 == mainLines)
-                immunitySection_ = value;
+                immunitySection_ = value.text;
             else
                 sendValue(line, value);
         };
         immunity_.emplace(cells, layout, keyList(KeyListName::Immunity));
         // The immunity channels follow the main ones, which end before the
         // line naming the section.
-        immunity_->onValue = [this, mainLines](std::size_t line, const std::string& value) {
+        immunity_->onValue = [this, mainLines](std::size_t line, const EffectiveValue& value) {
             sendValue(mainLines - 1 + line, value);
         };
     } else {
-        main_.onValue = [this](std::size_t line, const std::string& value) { sendValue(line, value); };
+        main_.onValue = [this](std::size_t line, const EffectiveValue& value) { sendValue(line, value); };
     }
 }
 
@@ -53,17 +55,26 @@ std::vector<FileEdit> RowBuilder::pendingWrites(std::int32_t itemIndex) const
     for (auto& edit : main_.pendingEdits(mainPending_, section_.text()))
         writes.push_back({ file, std::move(edit) });
     if (immunity_ && !immunityPending_.empty()) {
-        // The same cleaning as the main pass gives the name it reads.
-        const std::string section = cleanValue(profile::readText(file, section_.text(), immunitySectionKey_));
+        // The name the main pass will read: own or inherited.
+        const std::string section = EffectiveValues(currentGame(game_), gamePath_.text())
+                                        .read(file, section_.text(), immunitySectionKey_)
+                                        .text;
+        const std::string immunityFile = fileOfSection(section, file);
         for (auto& edit : immunity_->pendingEdits(immunityPending_, section))
-            writes.push_back({ immunity_->fileOf(0), std::move(edit) });
+            writes.push_back({ immunityFile, std::move(edit) });
     }
     return writes;
 }
 
+std::string RowBuilder::fileOfSection(const std::string& section, const std::string& itemFile) const
+{
+    return EffectiveValues(currentGame(game_), gamePath_.text()).fileOf(section, itemFile);
+}
+
 void RowBuilder::runMainPass(std::int32_t itemIndex)
 {
-    main_.runPass(itemIndex);
+    itemFile_ = main_.fileOf(itemIndex);
+    main_.runPass(itemFile_);
 }
 
 void RowBuilder::runImmunityPass()
@@ -71,7 +82,7 @@ void RowBuilder::runImmunityPass()
     if (!immunity_)
         return;
     section_.write(immunitySection_);
-    immunity_->runPass(0);
+    immunity_->runPass(fileOfSection(immunitySection_, itemFile_));
 }
 
 void RowBuilder::queueEdit(const TData& edit)
@@ -94,10 +105,20 @@ void RowBuilder::clearPending()
     immunityPending_.clear();
 }
 
-void RowBuilder::sendValue(std::size_t channel, const std::string& value)
+void RowBuilder::sendValue(std::size_t channel, const EffectiveValue& value)
 {
-    if (onValue)
-        onValue(TData::chain(static_cast<std::int32_t>(channel), value));
+    if (!onValue)
+        return;
+    TData text(value.text);
+    if (value.inherited()) {
+        // Shown as the changes list shows files: from the game folder down.
+        const std::string folder = gamePath_.text();
+        std::string file = value.fromFile;
+        if (!folder.empty() && file.starts_with(folder))
+            file.erase(0, folder.size());
+        text = TData::chain(text, TData::chain(value.fromSection, file));
+    }
+    onValue(TData::chain(static_cast<std::int32_t>(channel), text));
 }
 
 } // namespace quillet

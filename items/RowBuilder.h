@@ -30,14 +30,16 @@ public:
     RowBuilder& operator=(const RowBuilder&) = delete;
 
     // The writes the pending lists ask for: the main list's into the current
-    // section, the immunity list's into the immunity section that the item's
-    // own file names (read now: the key naming it is never written).
+    // section in the file that defines it, the immunity list's into the
+    // immunity section the item names (its own key or the one it inherits,
+    // read now: the key naming it is never written), in that section's file.
     std::vector<FileEdit> pendingWrites(std::int32_t itemIndex) const;
 
     // Reads the main key list in the current section.
     void runMainPass(std::int32_t itemIndex);
     // Outfits and artefacts: reads the immunity keys in the section the last
-    // main pass named; nothing for the other categories.
+    // main pass named, in the file that defines it; nothing for the other
+    // categories.
     void runImmunityPass();
     // Appends the chain (edit index, text) to its pending list, "---" for an
     // empty text; an edit index the category does not accept is dropped.
@@ -48,13 +50,19 @@ public:
     // (empty when the item names none); edits for it are not written then.
     const std::string& immunitySection() const { return immunitySection_; }
 
-    // (channel, cleaned value) for every key read.
+    // (channel, cleaned value) for every key read; a value the section
+    // inherits carries two more links: the section it comes from and that
+    // section's file, relative to the game folder.
     std::function<void(const TData&)> onValue;
 
 private:
-    void sendValue(std::size_t channel, const std::string& value);
+    void sendValue(std::size_t channel, const EffectiveValue& value);
+    // The file whose section of that name the game uses, else the item's.
+    std::string fileOfSection(const std::string& section, const std::string& itemFile) const;
 
     const RecordReaderLayout& layout_;
+    NamedCell gamePath_;
+    NamedCell game_;
     NamedCell section_;
     ValueReader main_;
     std::optional<ValueReader> immunity_;
@@ -62,6 +70,7 @@ private:
     StringList immunityPending_;
     std::string immunitySection_;
     std::string immunitySectionKey_;
+    std::string itemFile_; // of the last main pass
 };
 
 } // namespace quillet

@@ -3,10 +3,20 @@
 #include "core/GameView.h"
 #include "core/Profile.h"
 #include "core/TData.h"
-#include "items/GameLayouts.h"
 
 namespace quillet
 {
+
+namespace
+{
+
+bool hasInventoryName(const GameView& view, const GameSection& section)
+{
+    const GameValue* name = view.value(section.name, "inv_name");
+    return name && !shownValue(*name).empty();
+}
+
+} // namespace
 
 SectionListBuilder::SectionListBuilder(CellStore& cells, const SectionListDescriptor& descriptor)
     : descriptor_(descriptor)
@@ -14,12 +24,16 @@ SectionListBuilder::SectionListBuilder(CellStore& cells, const SectionListDescri
     , game_(cells, "game")
     , path_(cells, descriptor.pathCell)
     , list_(cells, descriptor.listCell)
+    , files_(cells, descriptor.filesCell)
 {
     exclusions_.reserve(descriptor.excludedPatterns.size());
     for (const char* pattern : descriptor.excludedPatterns)
         exclusions_.emplace_back(pattern);
     // A name that lacks a pattern goes on to the next test; past the last it is kept.
-    filter_ = [this](const std::string& name) { sections_->push_back(name); };
+    filter_ = [this](const std::string& name) {
+        sections_->push_back(name);
+        sectionFiles_->push_back(fileOfTested_);
+    };
     for (auto it = exclusions_.rbegin(); it != exclusions_.rend(); ++it) {
         it->onLacks = std::move(filter_);
         filter_ = [&test = *it](const std::string& name) { test.test(name); };
@@ -32,25 +46,39 @@ void SectionListBuilder::build()
     const std::string path = configFile(gamePath_.text(), game, game.*descriptor_.file);
     path_.write(path);
     const bool helmets = descriptor_.listsHelmets && game.helmetPrefix;
-    for (const auto& name : profile::listSections(path))
+    const auto view = currentGameView(game.layout(), gamePath_.text());
+    const std::vector<const GameSection*> sections = view->sectionsUnder(path);
+    for (const GameSection* section : sections) {
         // Helmets and their base section [helmet] are no outfits.
-        if (!helmets || !name.starts_with("helm"))
-            filter_(name);
+        if (helmets && section->spelling.starts_with("helm"))
+            continue;
+        // The files an item file includes hold more than items (the later
+        // games' upgrades and their properties): what they add must be one,
+        // with a name to show in the inventory.
+        if (section->file != path && !hasInventoryName(*view, *section))
+            continue;
+        fileOfTested_ = section->file;
+        filter_(section->spelling);
+    }
     if (helmets)
-        appendHelmets(path, game);
+        appendHelmets(*view, sections, game);
     list_.write(sections_);
+    files_.write(sectionFiles_);
     if (onDone)
         onDone();
 }
 
-void SectionListBuilder::appendHelmets(const std::string& path, const GameDescriptor& game)
+void SectionListBuilder::appendHelmets(
+    const GameView& view, const std::vector<const GameSection*>& sections, const GameDescriptor& game)
 {
     // The helmets inherit their slot from [helmet].
-    const GameView view(gameLayout(game), gamePath_.text());
-    for (const auto& name : profile::listSections(path)) {
-        const GameValue* slot = name.starts_with(game.helmetPrefix) ? view.value(name, "slot") : nullptr;
-        if (slot && textToInteger(shownValue(*slot)) == game.helmetSlot)
-            sections_->push_back(name);
+    for (const GameSection* section : sections) {
+        const GameValue* slot
+            = section->spelling.starts_with(game.helmetPrefix) ? view.value(section->name, "slot") : nullptr;
+        if (slot && textToInteger(shownValue(*slot)) == game.helmetSlot) {
+            sections_->push_back(section->spelling);
+            sectionFiles_->push_back(section->file);
+        }
     }
 }
 

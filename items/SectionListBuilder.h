@@ -1,8 +1,12 @@
 #pragma once
-// Collects the sections of one game LTX file whose names contain none of a
-// few exclusion patterns, and publishes the file's path and the list. The
-// artefact and outfit lists are built this way, each from its descriptor.
+// Collects the sections of one game LTX file and of every file it includes,
+// in the game's load order (a section defined twice once), whose names
+// contain none of a few exclusion patterns, and publishes the file's path,
+// the list and the file that defines each listed section, where its record is
+// read and saved. The artefact and outfit lists are built this way, each from
+// its descriptor.
 
+#include "core/GameView.h"
 #include "core/NamedCells.h"
 #include "items/GameDescriptor.h"
 #include "items/SubstringTest.h"
@@ -17,6 +21,7 @@ struct SectionListDescriptor {
     const char* GameDescriptor::*file; // the game's file, relative to its config root
     const char* pathCell; // receives the file's full path
     const char* listCell; // receives the section list
+    const char* filesCell; // receives the file of each listed section
     std::vector<const char*> excludedPatterns; // in the order they are tested
     // Outfits: in a game with helmets, they are left out of the list and
     // follow it, each that has the helmet slot.
@@ -36,14 +41,18 @@ public:
     std::function<void()> onDone;
 
 private:
-    void appendHelmets(const std::string& path, const GameDescriptor& game);
+    void appendHelmets(
+        const GameView& view, const std::vector<const GameSection*>& sections, const GameDescriptor& game);
 
     const SectionListDescriptor& descriptor_;
     NamedCell gamePath_;
     NamedCell game_;
     NamedCell path_;
     NamedCell list_;
+    NamedCell files_;
     StringListRef sections_ = std::make_shared<StringList>();
+    StringListRef sectionFiles_ = std::make_shared<StringList>();
+    std::string fileOfTested_; // the file of the name going through the tests
     std::vector<SubstringTest> exclusions_;
     // The first exclusion test, or keeping the name when there is none.
     std::function<void(const std::string&)> filter_;

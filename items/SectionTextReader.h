@@ -1,5 +1,6 @@
 #pragma once
-// Reads one key from each section of a list of sections of one LTX file.
+// Reads one key from each section of a list of sections, each in the file
+// that defines it, as the game takes it: own or inherited.
 
 #include "core/NamedCells.h"
 
@@ -11,14 +12,22 @@ namespace quillet
 class SectionTextReader
 {
 public:
-    SectionTextReader(CellStore& cells, std::string_view sectionsCell, std::string_view fileCell);
+    // filesCell: the file of each section, as the list builder published it;
+    // where that list is not parallel to the sections, every section is read
+    // in the file that fileCell names.
+    SectionTextReader(
+        CellStore& cells, std::string_view sectionsCell, std::string_view filesCell, std::string_view fileCell);
 
-    // One value per section, in list order, as the profile read returns it; a
-    // missing key gives an empty value, so the result stays in step.
+    // One value per section, in list order, cleaned as the game takes it; a
+    // key neither the section nor an ancestor has gives an empty value, so
+    // the result stays in step.
     StringList read(std::string_view key) const;
 
 private:
+    NamedCell gamePath_;
+    NamedCell game_;
     NamedCell sections_;
+    NamedCell files_;
     NamedCell file_;
 };
 

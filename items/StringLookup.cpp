@@ -93,6 +93,15 @@ void StringLookup::readEntries()
     }
 }
 
+std::vector<std::string_view> StringLookup::ids() const
+{
+    std::vector<std::string_view> ids;
+    ids.reserve(texts_.size());
+    for (const auto& [id, text] : texts_)
+        ids.push_back(id);
+    return ids;
+}
+
 std::optional<std::string> StringLookup::find(std::string_view id) const
 {
     const auto found = texts_.find(id);

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace quillet
 {
@@ -31,6 +32,9 @@ public:
 
     // The text of the id, or nothing when no complete entry has that id.
     std::optional<std::string> find(std::string_view id) const;
+
+    // Every id with a complete entry, in no particular order.
+    std::vector<std::string_view> ids() const;
 
 private:
     // Indexes text_: the lines joined with CR LF, each line followed by one.

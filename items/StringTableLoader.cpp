@@ -1,8 +1,11 @@
 #include "items/StringTableLoader.h"
 
 #include "items/GameDescriptor.h"
-#include "items/LanguageFiles.h"
+#include "items/StringTableFiles.h"
+#include "items/XmlEntities.h"
+#include "items/XmlIncludes.h"
 
+#include <unordered_set>
 #include <utility>
 
 namespace quillet
@@ -17,26 +20,35 @@ StringTableLoader::StringTableLoader(CellStore& cells, std::string tableFile)
 
 void StringTableLoader::load()
 {
-    const GameDescriptor& game = currentGame(game_);
-    std::vector<std::string> files;
-    if (game.stringTables == StringTableRule::CategoryTables)
-        files.push_back(configFile(gamePath_.text(), game, tableFile_));
-    else
-        files = languageFiles(gamePath_.text(), game);
-    std::vector<FileVersionRef> versions;
-    for (auto file = files.rbegin(); file != files.rend(); ++file)
-        if (auto version = fileCache::get(*file))
-            versions.push_back(std::move(version));
-    if (!versions.empty())
-        versions_ = std::move(versions);
+    std::vector<Table> tables;
+    for (const std::string& file : stringTableFiles(gamePath_.text(), currentGame(game_), tableFile_)) {
+        FileVersionRef version = fileCache::get(file);
+        if (!version)
+            continue;
+        std::shared_ptr<const StringLookup> spliced;
+        if (holdsXmlInclude(version->bytes()))
+            spliced = std::make_shared<const StringLookup>(spliceXmlIncludes(version->bytes(), file));
+        tables.push_back({ std::move(version), std::move(spliced) });
+    }
+    if (!tables.empty())
+        tables_ = std::move(tables);
 }
 
 std::optional<std::string> StringTableLoader::find(std::string_view id) const
 {
-    for (const FileVersionRef& version : versions_)
-        if (auto text = version->as<StringLookup>().find(id))
-            return text;
+    for (const Table& table : tables_)
+        if (auto text = table.lookup().find(id))
+            return decodeXmlEntities(*text);
     return std::nullopt;
+}
+
+std::size_t StringTableLoader::idCount() const
+{
+    std::unordered_set<std::string_view> ids;
+    for (const Table& table : tables_)
+        for (const std::string_view id : table.lookup().ids())
+            ids.insert(id);
+    return ids.size();
 }
 
 } // namespace quillet

@@ -1,14 +1,15 @@
 #pragma once
-// Loads a game's string tables for the string lookup. In the first game a
-// category reads one table, named here relative to the config root; the later
-// games read every file of their language instead. Each file's version comes
-// from the file cache, so its table of ids is built once per version of the
-// file; the loader lets go of them after use.
+// Loads the string tables a game's names come from (items/StringTableFiles)
+// for the string lookup. Each file's version comes from the file cache, so its
+// table of ids is built once per version of the file; a table that includes
+// XML fragments is read with them spliced in, as the game reads it. The
+// loader lets go of them after use.
 
 #include "core/FileCache.h"
 #include "core/NamedCells.h"
 #include "items/StringLookup.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,22 +21,33 @@ namespace quillet
 class StringTableLoader
 {
 public:
+    // tableFile: the category's own table, relative to the config root, read
+    // where the first game's folder has no localization.ltx.
     StringTableLoader(CellStore& cells, std::string tableFile);
 
     // Takes the current versions of the game's tables; when none of them
     // exists, the ones loaded before are kept.
     void load();
-    void release() { versions_.clear(); }
+    void release() { tables_.clear(); }
 
-    // The text of the id, or nothing. Of several files, the one latest in
-    // name order that defines the id gives it, as the game overrides them.
+    // The text of the id from the table whose definition counts, its XML
+    // character references and entities decoded; nothing when none has it.
     std::optional<std::string> find(std::string_view id) const;
 
+    // How many ids the loaded tables define, each counted once.
+    std::size_t idCount() const;
+
 private:
+    struct Table {
+        FileVersionRef version; // keeps the lookup built from its bytes alive
+        std::shared_ptr<const StringLookup> spliced; // the lookup when the file includes others
+        const StringLookup& lookup() const { return spliced ? *spliced : version->as<StringLookup>(); }
+    };
+
     NamedCell gamePath_;
     NamedCell game_;
     std::string tableFile_;
-    std::vector<FileVersionRef> versions_; // the one that wins first
+    std::vector<Table> tables_; // the one whose definition counts first
 };
 
 } // namespace quillet

@@ -1,7 +1,5 @@
 #include "items/ValueReader.h"
 
-#include "core/Lines.h"
-#include "core/Profile.h"
 #include "items/GameDescriptor.h"
 
 namespace quillet
@@ -10,10 +8,14 @@ namespace quillet
 ValueReader::ValueReader(CellStore& cells, const RecordReaderLayout& layout, std::vector<KeyLine> keys)
     : layout_(layout)
     , keys_(std::move(keys))
+    , gamePath_(cells, "gamepath")
     , section_(cells, "section")
-    , file_(cells, layout.fileCell)
+    , files_(cells, layout.filesCell)
+    , sections_(cells, layout.sectionListCell)
     , game_(cells, "game")
 {
+    if (layout.fileCell)
+        file_.emplace(cells, layout.fileCell);
 }
 
 std::vector<profile::Edit> ValueReader::pendingEdits(const StringList& pending, const std::string& section) const
@@ -34,22 +36,23 @@ std::vector<profile::Edit> ValueReader::pendingEdits(const StringList& pending, 
     return edits;
 }
 
-void ValueReader::runPass(std::int32_t itemIndex)
+void ValueReader::runPass(const std::string& file)
 {
     const GameDescriptor& game = currentGame(game_);
+    EffectiveValues values(game, gamePath_.text());
     for (std::size_t line = 0; line < keys_.size(); ++line) {
         // A key the game does not read is not sent.
         const std::string gameKey(game.key(keys_[line].key));
         if (!gameKey.empty())
-            onValue(line, cleanValue(profile::readText(fileOf(itemIndex), section_.text(), gameKey)));
+            onValue(line, values.read(file, section_.text(), gameKey));
     }
 }
 
 std::string ValueReader::fileOf(std::int32_t itemIndex) const
 {
-    if (!layout_.filePerItem)
-        return file_.text();
-    const StringList& files = file_.list();
+    const StringList& files = files_.list();
+    if (file_ && files.size() != sections_.list().size())
+        return file_->text();
     return itemIndex >= 0 && static_cast<std::size_t>(itemIndex) < files.size() ? files[itemIndex] : std::string();
 }
 

@@ -12,6 +12,7 @@ const SectionListDescriptor& outfitListDescriptor()
         &GameDescriptor::outfitFile,
         "outfit.ltx",
         "out_array",
+        "out_files",
         { "_base", "without_", "sect_", "military_stalker_out", "military_commander_out", "soldier_ou" },
         true,
     };

@@ -6,7 +6,6 @@
 #include "core/Profile.h"
 #include "core/TextSearch.h"
 #include "items/GameDescriptor.h"
-#include "items/GameLayouts.h"
 #include "weapons/WeaponFileRules.h"
 #include "weapons/WeaponSections.h"
 
@@ -114,8 +113,8 @@ void WeaponListScan::scan()
 
 void WeaponListScan::scanSections()
 {
-    const GameView view(gameLayout(currentGame(game_)), gamePath_.text());
-    const WeaponSlots weapons = weaponSectionsBySlot(view, weaponsLtx_.text());
+    const auto view = currentGameView(currentGame(game_).layout(), gamePath_.text());
+    const WeaponSlots weapons = weaponSectionsBySlot(*view, weaponsLtx_.text());
     weaponFiles_.write(includes_);
     for (int slot = 0; slot < kSlots; ++slot) {
         auto invNames = std::make_shared<StringList>();

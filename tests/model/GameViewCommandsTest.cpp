@@ -49,6 +49,34 @@ TEST(GameViewCommandsTest, EffectiveSaysWhereEachValueComesFrom)
     EXPECT_EQ(runCli("--game " + tree.game.gamePath() + " effective outfit x").status, 2);
 }
 
+// A save of a value the item only inherits adds one line to the item's own
+// section in its own file and leaves the parent as it was; the value then
+// reads as the item's own. An immunity the item reaches through an inherited
+// immunities_sect is written into that section, in its own file.
+TEST(GameViewCommandsTest, SavingAnInheritedValueOverridesItInTheItemsOwnSection)
+{
+    InheritingGame tree;
+    const auto misc = tree.game.path() / "gamedata/config/misc";
+    const std::string outfit = test::readBytes(misc / "outfit.ltx");
+    const std::string base = test::readBytes(misc / "outfit_base.ltx");
+    // Edit index 0 is inv_weight, which novice_outfit inherits from
+    // outfit_parent; 11 is burn_immunity, in the inherited immunity section.
+    const auto saved = runCli("--game " + tree.game.gamePath() + " save outfit 0 0=4.5 11=0.25");
+    ASSERT_EQ(saved.status, 0) << saved.output;
+
+    std::string expectedOutfit = outfit;
+    expectedOutfit.insert(expectedOutfit.find("cost = 900\r\n") + 12, "inv_weight = 4.5\r\n");
+    EXPECT_EQ(test::readBytes(misc / "outfit.ltx"), expectedOutfit);
+    std::string expectedBase = base;
+    expectedBase.replace(expectedBase.find("burn_immunity = 0.5"), 19, "burn_immunity = 0.25");
+    EXPECT_EQ(test::readBytes(misc / "outfit_base.ltx"), expectedBase);
+
+    const auto effective = runCli("--game " + tree.game.gamePath() + " effective outfit 0");
+    EXPECT_NE(effective.output.find("[5, \"4.5\", \"novice_outfit\""), std::string::npos) << effective.output;
+    EXPECT_NE(effective.output.find("[22, \"0.25\", \"shared_immunities\""), std::string::npos)
+        << effective.output;
+}
+
 TEST(GameViewCommandsTest, ProblemsListsWhatTheGameWouldStopOn)
 {
     InheritingGame tree;

@@ -104,7 +104,7 @@ TEST_F(RifleTest, ReadSendsEveryKeyCleanedInChannelOrder)
     const std::pair<int, const char*> expected[] = {
         { 7, "3.5" }, { 8, "1500" }, // the comment is cut
         { 12, "0.5, 0.6, 0.7, 0.8" }, { 13, "" }, // only a comment
-        { 17, "" }, // inherited from rifle_base: not the item's own
+        { 17, "" }, // inherited from rifle_base, but the file is no part of a game: not shown
         { 0, "" }, // missing
     };
     for (const auto& [channel, value] : expected)

@@ -124,8 +124,9 @@ TEST_F(LaterGamesWindowTest, PanelsSayWhatTheGameReads)
     EXPECT_FALSE(fireWound->isEnabled());
     EXPECT_TRUE(fireWound->toolTip().contains("bones_koeff_protection")) << fireWound->toolTip().toStdString();
     EXPECT_TRUE(outfits->panel()->newValueField(9)->isEnabled());
-    // The helmets follow the outfits.
-    EXPECT_EQ(outfits->itemList()->item(outfits->itemList()->count() - 1)->text(), "helm_respirator_joker");
+    // The helmets follow the outfits; a variant is named by the inv_name it
+    // inherits from its helmet.
+    EXPECT_EQ(outfits->itemList()->item(outfits->itemList()->count() - 1)->text(), "Противогаз");
 
     ItemPage* artefacts = selectTab(Category::Artefact);
     QLabel* immunity = caption(artefacts, "Внешнее воздействие");

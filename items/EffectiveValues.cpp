@@ -1,0 +1,46 @@
+#include "items/EffectiveValues.h"
+
+#include "core/Lines.h"
+#include "core/Profile.h"
+
+namespace quillet
+{
+
+EffectiveValues::EffectiveValues(const GameDescriptor& game, std::string gamePath)
+    : layout_(game.layout())
+    , gamePath_(std::move(gamePath))
+{
+}
+
+const GameView& EffectiveValues::view()
+{
+    if (!view_)
+        view_ = currentGameView(layout_, gamePath_);
+    return *view_;
+}
+
+EffectiveValue EffectiveValues::read(const std::string& file, const std::string& section, std::string_view key)
+{
+    if (section.empty())
+        return {};
+    if (auto own = profile::findText(file, section, key))
+        return { cleanValue(*own), {}, {} };
+    const GameSection* item = view().sectionIn(section, file);
+    if (!item)
+        return {};
+    const GameValue* value = view().value(item->name, key);
+    // A key line the profile does not count (one without "=") is the
+    // section's own to the game: an empty value, not an inherited one.
+    if (!value || value->section == item->name)
+        return {};
+    const GameSection* parent = view().section(value->section);
+    return { shownValue(*value), parent ? parent->spelling : value->section, value->file };
+}
+
+std::string EffectiveValues::fileOf(const std::string& section, const std::string& fallback)
+{
+    const GameSection* found = section.empty() ? nullptr : view().section(section);
+    return found ? found->file : fallback;
+}
+
+} // namespace quillet

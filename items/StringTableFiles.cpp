@@ -1,0 +1,97 @@
+#include "items/StringTableFiles.h"
+
+#include "core/AsciiCase.h"
+#include "core/Lines.h"
+#include "core/Paths.h"
+#include "core/Profile.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace quillet
+{
+
+namespace
+{
+
+constexpr const char* kLocalization = "localization.ltx";
+
+// A name that could leave the text folder is none.
+bool isPlainName(std::string_view name)
+{
+    return !name.empty() && name.find_first_of("\\/:") == std::string_view::npos && name != "." && name != "..";
+}
+
+std::string textFolder(const std::string& gameFolder, const GameDescriptor& game)
+{
+    return configFile(gameFolder, game, "text\\" + gameLanguage(gameFolder, game) + "\\");
+}
+
+// The files of localization.ltx's list, in its order, each once.
+std::vector<std::string> listedFiles(const std::string& gameFolder, const GameDescriptor& game)
+{
+    const std::string list
+        = cleanValue(profile::readText(configFile(gameFolder, game, kLocalization), "string_table", "files"));
+    const std::string folder = textFolder(gameFolder, game);
+    std::vector<std::string> files;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        std::string_view name = std::string_view(list).substr(start, comma - start);
+        while (!name.empty() && static_cast<unsigned char>(name.front()) <= ' ')
+            name.remove_prefix(1);
+        while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ')
+            name.remove_suffix(1);
+        const std::string file = folder + std::string(name) + ".xml";
+        if (isPlainName(name) && std::find(files.begin(), files.end(), file) == files.end())
+            files.push_back(file);
+        start = comma + 1;
+    }
+    return files;
+}
+
+} // namespace
+
+std::string gameLanguage(const std::string& gameFolder, const GameDescriptor& game)
+{
+    const std::string language
+        = cleanValue(profile::readText(configFile(gameFolder, game, kLocalization), "string_table", "language"));
+    // A language is a folder name: anything that could leave the text folder is ignored.
+    if (!isPlainName(language) || language.find('.') != std::string::npos)
+        return "rus";
+    return language;
+}
+
+std::vector<std::string> languageFiles(const std::string& gameFolder, const GameDescriptor& game)
+{
+    const std::string folder = textFolder(gameFolder, game);
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(nativePath(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file(error) && foldAsciiCase(name).ends_with(".xml"))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(),
+        [](const std::string& a, const std::string& b) { return foldAsciiCase(a) < foldAsciiCase(b); });
+    std::vector<std::string> files;
+    for (const std::string& name : names)
+        files.push_back(folder + name);
+    return files;
+}
+
+std::vector<std::string> stringTableFiles(
+    const std::string& gameFolder, const GameDescriptor& game, std::string_view categoryTable)
+{
+    if (game.stringTables == StringTableRule::EveryFileOfLanguage) {
+        std::vector<std::string> files = languageFiles(gameFolder, game);
+        std::reverse(files.begin(), files.end());
+        return files;
+    }
+    if (isFile(configFile(gameFolder, game, kLocalization)))
+        return listedFiles(gameFolder, game);
+    return { configFile(gameFolder, game, categoryTable) };
+}
+
+} // namespace quillet
