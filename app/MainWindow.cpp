@@ -168,7 +168,12 @@ void MainWindow::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (!coveredPagesScheduled_) {
         coveredPagesScheduled_ = true;
-        QTimer::singleShot(0, this, &MainWindow::buildNextCoveredPage);
+        // The children are painted after the window, in the same pass: the
+        // zero timer runs once the whole picture is out.
+        QTimer::singleShot(0, this, [this] {
+            decodingHeldBack_.release();
+            buildNextCoveredPage();
+        });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "items/GameModel.h"
 #include "items/RecordReader.h"
 #include "items/widgets/NpcTextureLoader.h"
+#include "items/widgets/QtBitmap.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -96,6 +97,9 @@ private:
     std::optional<QPoint> dragOffset_;
     bool started_ = false;
     bool coveredPagesScheduled_ = false;
+    // The textures are decoded once the window has been painted for the
+    // first time, so that the workers do not take a processor from it.
+    DecodingHeldBack decodingHeldBack_;
 };
 
 } // namespace quillet

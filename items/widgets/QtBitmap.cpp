@@ -5,18 +5,74 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 namespace quillet
 {
+
+namespace
+{
+
+// Whether the workers wait; see DecodingHeldBack.
+struct DecodingGate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool held = false;
+
+    void setHeld(bool value)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            held = value;
+        }
+        if (!value)
+            opened.notify_all();
+    }
+
+    void waitUntilOpen()
+    {
+        std::unique_lock lock(mutex);
+        opened.wait(lock, [this] { return !held; });
+    }
+};
+
+DecodingGate& decodingGate()
+{
+    static DecodingGate gate;
+    return gate;
+}
+
+} // namespace
+
+DecodingHeldBack::DecodingHeldBack()
+{
+    decodingGate().setHeld(true);
+}
+
+DecodingHeldBack::~DecodingHeldBack()
+{
+    release();
+}
+
+void DecodingHeldBack::release()
+{
+    decodingGate().setHeld(false);
+}
 
 QtBitmap::QtBitmap(LoadedTexture texture)
     : texture_(std::move(texture))
 {
 }
 
-// A worker still decoding is waited for (by the future) before the bitmap goes.
-QtBitmap::~QtBitmap() = default;
+// A worker still decoding is waited for (by the future) before the bitmap
+// goes; one held back could wait for ever.
+QtBitmap::~QtBitmap()
+{
+    if (isLoading())
+        decodingGate().setHeld(false);
+}
 
 std::shared_ptr<QtBitmap> QtBitmap::load(TextureSources sources, std::string_view name)
 {
@@ -24,6 +80,7 @@ std::shared_ptr<QtBitmap> QtBitmap::load(TextureSources sources, std::string_vie
     std::weak_ptr<QtBitmap> weak = bitmap;
     bitmap->loading_
         = std::async(std::launch::async, [sources = std::move(sources), name = std::string(name), weak]() {
+              decodingGate().waitUntilOpen();
               LoadedTexture texture = loadTexture(sources, name);
               // The bitmap is only ever touched on its own thread: tell that
               // thread. It takes the texture once this function has returned it.
@@ -58,8 +115,10 @@ const RgbaImage& QtBitmap::image() const
 
 void QtBitmap::waitUntilFilled()
 {
-    if (isLoading())
-        fill();
+    if (!isLoading())
+        return;
+    decodingGate().setHeld(false);
+    fill();
 }
 
 void QtBitmap::fill()

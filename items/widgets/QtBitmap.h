@@ -57,6 +57,23 @@ private:
     std::shared_future<LoadedTexture> loading_;
 };
 
+// While one of these holds, the workers that QtBitmap::load starts wait
+// before they read their file: the main window holds them until it has been
+// painted for the first time, so that decoding never takes the processor from
+// its first paint. Waiting for a bitmap (waitUntilFilled, or its end) lets
+// every worker go at once.
+class DecodingHeldBack
+{
+public:
+    DecodingHeldBack();
+    ~DecodingHeldBack();
+    DecodingHeldBack(const DecodingHeldBack&) = delete;
+    DecodingHeldBack& operator=(const DecodingHeldBack&) = delete;
+
+    // Lets the workers go before this ends.
+    void release();
+};
+
 // Runs an action once a bitmap that is still loading is filled; asked again
 // while it waits, it still runs the action only once. Belongs to the context
 // object, whose going cancels the action.
