@@ -1,29 +1,23 @@
 // The editor's first paint against a bare 800 × 600 Qt window that quits on
 // its first paint, both started the same way: a new process with the same
 // environment, reporting its first paint (QUILLET_FIRST_PAINT_REPORT). The
-// editor starts on a copy of the real game with the sample's textures, from
-// a copy of its program folder, after one start that made its settings file
-// and backups. The figures are ratios of medians, the runs interleaved: the
-// processor time of the main thread up to the first paint (the worker that
-// decodes the textures runs beside it) and the wall time from the start of
-// the process to its report.
+// editor starts as a user starts it again, on a copy of the real game with
+// the sample's textures, from a copy of its program folder. The figures are ratios of medians, the runs
+// interleaved: the processor time of the main thread up to the first paint (the worker that decodes the textures
+// runs beside it) and the wall time from the start of the process to its report.
 
+#include "ChildProcess.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -36,45 +30,17 @@ struct FirstPaint {
     double wallSeconds = 0;
 };
 
-// Runs the program, reads its report line and waits for its end.
 FirstPaint runUntilFirstPaint(const std::vector<std::string>& arguments)
 {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    const auto started = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    if (spawned != 0) {
-        ::close(pipeEnds[0]);
-        throw std::runtime_error("cannot start " + arguments[0]);
-    }
-    FILE* output = ::fdopen(pipeEnds[0], "r");
     FirstPaint result;
-    char line[256];
     bool reported = false;
-    while (std::fgets(line, sizeof line, output)) {
+    test::runChild(arguments, [&](const std::string& line, double seconds) {
         double mainThread = 0, process = 0;
-        if (std::sscanf(line, "first-paint %lf %lf", &mainThread, &process) == 2) {
-            result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            result.mainThreadSeconds = mainThread;
+        if (std::sscanf(line.c_str(), "first-paint %lf %lf", &mainThread, &process) == 2) {
+            result = { mainThread, seconds };
             reported = true;
         }
-    }
-    std::fclose(output);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    });
     if (!reported)
         throw std::runtime_error(arguments[0] + " reported no first paint");
     return result;
@@ -97,15 +63,16 @@ void BM_FirstPaintAgainstBareWindow(benchmark::State& state)
     game.copyFrom(test::corpusGame());
     fs::copy(
         test::sampleGame() / "gamedata/textures", game.path() / "gamedata/textures", fs::copy_options::recursive);
-    const std::vector<std::string> editor = { (program.path() / "quillet").string(), "--game", game.gamePath() };
-    const std::vector<std::string> bare = { QUILLET_BARE_WINDOW };
-    // The first start makes the settings file and the backups.
-    runUntilFirstPaint(editor);
+    const std::string editor = (program.path() / "quillet").string();
+    const std::string bare = QUILLET_BARE_WINDOW;
+    // The first start, on the game named on the command line, makes the
+    // settings file and the backups; later starts take the game from there.
+    runUntilFirstPaint({ editor, "--game", game.gamePath() });
 
     std::vector<double> bareThread, editorThread, bareWall, editorWall;
     for (auto _ : state) {
-        const FirstPaint floor = runUntilFirstPaint(bare);
-        const FirstPaint shown = runUntilFirstPaint(editor);
+        const FirstPaint floor = runUntilFirstPaint({ bare });
+        const FirstPaint shown = runUntilFirstPaint({ editor });
         bareThread.push_back(floor.mainThreadSeconds);
         editorThread.push_back(shown.mainThreadSeconds);
         bareWall.push_back(floor.wallSeconds);

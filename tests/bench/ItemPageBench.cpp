@@ -1,6 +1,8 @@
 // What the user waits for on an item page with the real game's items:
-// selecting an item (read, show, description, icon) and "Вставить все".
+// selecting an item (read, show, description, icon) and "Вставить все"; and
+// "Вставить все" on a game with 139 artefacts, as a big mod has.
 
+#include "ScaledGame.h"
 #include "widgets/ItemPageFixture.h"
 
 #include "items/widgets/SummaryTable.h"
@@ -41,10 +43,10 @@ void selectItems(benchmark::State& state, Category category)
     state.counters["items"] = list.count();
 }
 
-void insertAll(benchmark::State& state, Category category)
+void insertAll(benchmark::State& state, Category category, const std::filesystem::path& game)
 {
     ensureApplication();
-    OpenPage open(category, corpusGame());
+    OpenPage open(category, game);
     open.select(0);
     for (auto _ : state) {
         open.page.button(ItemPage::InsertAll)->click();
@@ -55,9 +57,24 @@ void insertAll(benchmark::State& state, Category category)
     state.counters["items"] = open.page.itemList()->count();
 }
 
+void insertAllOfTheGame(benchmark::State& state, Category category)
+{
+    insertAll(state, category, corpusGame());
+}
+
+void insertAllOf139Artefacts(benchmark::State& state)
+{
+    static TempFolder game;
+    static const bool written = (writeGameWithArtefacts(corpusGame(), game.path(), 139), true);
+    (void)written;
+    insertAll(state, Category::Artefact, game.path());
+}
+
 BENCHMARK_CAPTURE(selectItems, rifle, Category::Slot2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(insertAll, rifles, Category::Slot2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(insertAllOfTheGame, rifles, Category::Slot2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(selectItems, ammunition, Category::Ammo)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(insertAll, ammunition, Category::Ammo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(insertAllOfTheGame, ammunition, Category::Ammo)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(insertAllOf139Artefacts)->Unit(benchmark::kMillisecond);
 
 } // namespace

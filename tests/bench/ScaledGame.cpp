@@ -174,23 +174,105 @@ void scaleStringTable(const fs::path& file, int times)
     writeBytes(file, out);
 }
 
-} // namespace
-
-void writeScaledGame(const fs::path& source, const fs::path& target, int times)
+// A writable copy of a game folder.
+void copyGame(const fs::path& source, const fs::path& target)
 {
     fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     for (auto& entry : fs::recursive_directory_iterator(target))
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// As an unpacked game or mod: files last changed long before the start.
+void ageFiles(const fs::path& folder)
+{
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            fs::last_write_time(entry.path(), past);
+}
+
+struct SectionText {
+    std::string name;
+    std::string parents; // what follows the head's "]", line end excluded
+    std::string body; // the lines after the head, with their ends
+};
+
+std::vector<SectionText> sectionsOf(std::string_view bytes)
+{
+    std::vector<SectionText> sections;
+    for (const auto line : linesWithEnds(bytes)) {
+        if (auto name = headName(line); !name.empty()) {
+            const auto rest = line.substr(line.find(']') + 1);
+            sections.push_back({ name, std::string(trimmed(rest.substr(0, rest.find(';')))), {} });
+        } else if (!sections.empty())
+            sections.back().body += line;
+    }
+    return sections;
+}
+
+std::string keyValue(const std::string& body, std::string_view key)
+{
+    for (const auto line : linesWithEnds(body)) {
+        const auto equals = line.find('=');
+        if (equals != std::string_view::npos && trimmed(line.substr(0, equals)) == key)
+            return std::string(trimmed(line.substr(equals + 1, line.find(';') - equals - 1)));
+    }
+    return {};
+}
+
+} // namespace
+
+void writeGameWithManyAmmunition(const fs::path& source, const fs::path& target, int count)
+{
+    copyGame(source, target);
+    const fs::path weapons = target / kConfig / "weapons/weapons.ltx";
+    std::vector<std::pair<std::string, std::string>> cartridges; // section, inv_name
+    std::string bytes = readBytes(weapons);
+    for (const SectionText& section : sectionsOf(bytes))
+        if (const auto name = keyValue(section.body, "inv_name");
+            section.name.starts_with("ammo_") && name.starts_with("ammo"))
+            cartridges.emplace_back(section.name, name);
+    if (!bytes.empty() && bytes.back() != '\n')
+        bytes += "\r\n";
+    for (int i = 0; i < count && !cartridges.empty(); ++i) {
+        const auto& [parent, name] = cartridges[static_cast<std::size_t>(i) % cartridges.size()];
+        bytes += "[ammo_m" + std::to_string(i) + "]:" + parent + "\r\ninv_name = " + name + "\r\n";
+    }
+    writeBytes(weapons, bytes);
+    ageFiles(target);
+}
+
+void writeGameWithArtefacts(const fs::path& source, const fs::path& target, int count)
+{
+    copyGame(source, target);
+    const fs::path artefacts = target / kConfig / "misc/artefacts.ltx";
+    std::string bytes = readBytes(artefacts);
+    std::vector<SectionText> own;
+    for (SectionText& section : sectionsOf(bytes))
+        if (section.parents == ":af_base")
+            own.push_back(std::move(section));
+    if (!bytes.empty() && bytes.back() != '\n')
+        bytes += "\r\n";
+    for (int i = 0; static_cast<int>(own.size()) + i < count && !own.empty(); ++i) {
+        const SectionText& copied = own[static_cast<std::size_t>(i) % own.size()];
+        const std::string suffix = "_x" + std::to_string(i / static_cast<int>(own.size()) + 1);
+        bytes += "[" + copied.name + suffix + "]" + copied.parents + "\r\n" + copied.body;
+        if (bytes.back() != '\n')
+            bytes += "\r\n";
+    }
+    writeBytes(artefacts, bytes);
+    ageFiles(target);
+}
+
+void writeScaledGame(const fs::path& source, const fs::path& target, int times)
+{
+    copyGame(source, target);
     const fs::path config = target / kConfig;
     for (const char* file : { "misc/artefacts.ltx", "misc/outfit.ltx", "weapons/weapons.ltx" })
         scaleLtx(config / file, times);
     for (auto& entry : fs::directory_iterator(config / "text/rus"))
         scaleStringTable(entry.path(), times);
-    // As an unpacked game or mod: files last changed long before the start.
-    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
-    for (auto& entry : fs::recursive_directory_iterator(target))
-        if (entry.is_regular_file())
-            fs::last_write_time(entry.path(), past);
+    ageFiles(target);
 }
 
 } // namespace quillet::test

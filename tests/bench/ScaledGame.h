@@ -12,4 +12,15 @@ namespace quillet::test
 
 void writeScaledGame(const std::filesystem::path& source, const std::filesystem::path& target, int times);
 
+// A copy of the game whose weapons.ltx ends in `count` more ammunition
+// sections of two lines each, as a mod adds them: a new name, one of the
+// game's cartridges as parent, and that cartridge's inv_name.
+void writeGameWithManyAmmunition(
+    const std::filesystem::path& source, const std::filesystem::path& target, int count);
+
+// A copy of the game whose artefacts.ltx holds `count` artefacts (sections
+// with the parent af_base): the game's own, then copies of them in turn
+// under new names ("_x1", …) with the same keys.
+void writeGameWithArtefacts(const std::filesystem::path& source, const std::filesystem::path& target, int count);
+
 } // namespace quillet::test

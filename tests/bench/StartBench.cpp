@@ -128,24 +128,36 @@ void BM_StartAgainstFloor_SoC10x(benchmark::State& state)
 }
 BENCHMARK(BM_StartAgainstFloor_SoC10x)->Unit(benchmark::kMillisecond);
 
-// The same game at 1× (an aged copy, as the 10× one is) and at 10×, started
-// in turn.
-void BM_Start10xAgainst1x(benchmark::State& state)
+// The same game at 1× (an aged copy, as the scaled one is) and at 10× or
+// 100×, started in turn.
+void startScaledAgainst1x(benchmark::State& state, int times)
 {
     const std::string once = gamePath(scaledGame(1));
-    const std::string tenfold = gamePath(scaledGame(10));
+    const std::string scaled = gamePath(scaledGame(times));
     const auto onceFiles = filesOfStart(once);
-    const auto tenfoldFiles = filesOfStart(tenfold);
-    std::vector<double> startOnce, startTenfold, floorOnce, floorTenfold;
+    const auto scaledFiles = filesOfStart(scaled);
+    std::vector<double> startOnce, startScaled, floorOnce, floorScaled;
     for (auto _ : state) {
         startOnce.push_back(secondsOf([&] { coldStart(once); }));
-        startTenfold.push_back(secondsOf([&] { coldStart(tenfold); }));
+        startScaled.push_back(secondsOf([&] { coldStart(scaled); }));
         floorOnce.push_back(secondsOf([&] { readOnce(onceFiles); }));
-        floorTenfold.push_back(secondsOf([&] { readOnce(tenfoldFiles); }));
+        floorScaled.push_back(secondsOf([&] { readOnce(scaledFiles); }));
     }
-    state.counters["start_10x/1x"] = median(startTenfold) / median(startOnce);
-    state.counters["floor_10x/1x"] = median(floorTenfold) / median(floorOnce);
+    const std::string label = std::to_string(times) + "x/1x";
+    state.counters["start_" + label] = median(startScaled) / median(startOnce);
+    state.counters["floor_" + label] = median(floorScaled) / median(floorOnce);
+}
+
+void BM_Start10xAgainst1x(benchmark::State& state)
+{
+    startScaledAgainst1x(state, 10);
 }
 BENCHMARK(BM_Start10xAgainst1x)->Unit(benchmark::kMillisecond);
+
+void BM_Start100xAgainst1x(benchmark::State& state)
+{
+    startScaledAgainst1x(state, 100);
+}
+BENCHMARK(BM_Start100xAgainst1x)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
