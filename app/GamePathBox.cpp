@@ -33,8 +33,7 @@ GamePathBox::GamePathBox(CellStore& cells, QWidget* form)
 
 void GamePathBox::showGamePath()
 {
-    // The game folder is a path in the file system's own bytes.
-    value_->setText(QFile::decodeName(QByteArray::fromStdString(gamePath_.text())));
+    value_->setText(fromGamePath(gamePath_.text()));
     value_->adjustSize();
 }
 

@@ -41,7 +41,7 @@ const std::array<QString, MainWindow::kPageCount> kTabCaptions = {
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs& dialogs, const std::string& programFolder)
+MainWindow::MainWindow(Dialogs& dialogs, const std::filesystem::path& programFolder)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)

@@ -38,7 +38,7 @@ public:
 
     // The program folder ends in a separator; its data\quillet.ini keeps the
     // game folder and the window's place.
-    MainWindow(Dialogs& dialogs, const std::string& programFolder);
+    MainWindow(Dialogs& dialogs, const std::filesystem::path& programFolder);
     ~MainWindow() override;
 
     // A game folder named on the command line (see StartupCheck::setGameFolder).

@@ -5,9 +5,9 @@
 #include "core/Paths.h"
 #include "core/Profile.h"
 #include "items/GameDetection.h"
+#include "items/widgets/QtText.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,17 +36,11 @@ std::string withTrailingSeparator(std::string folder)
     return folder;
 }
 
-// Paths on this system are the file system's own bytes, not Windows-1251.
-QString pathToQString(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 } // namespace
 
-StartupCheck::StartupCheck(CellStore& cells, Dialogs& dialogs, std::string programFolder)
+StartupCheck::StartupCheck(CellStore& cells, Dialogs& dialogs, std::filesystem::path programFolder)
     : dialogs_(dialogs)
-    , programFolder_(withTrailingSeparator(std::move(programFolder)))
+    , programFolder_(std::move(programFolder))
     , cells_(cells)
     , edPath_(cells, "ed_path")
     , gamePath_(cells, "gamepath", TData(std::string()))
@@ -61,7 +55,7 @@ void StartupCheck::setGameFolder(std::string folder)
 
 void StartupCheck::check()
 {
-    edPath_.write(TData(programFolder_));
+    edPath_.write(TData(withTrailingSeparator(gamePathOf(programFolder_))));
     if (!isFile(settingsFile()))
         firstRun();
     else if (commandLineFolder_)
@@ -70,8 +64,9 @@ void StartupCheck::check()
     gamePath_.write(TData(profile::readText(settingsFile(), kMainSection, kGamePathKey)));
     publishDetectedGame(cells_);
     // The game folder and the program's own are where the program writes.
-    setWriteFolders({ gamePath_.text(), programFolder_ });
-    removeStaleTemporaryFiles(programFolder_ + "data");
+    const std::string programFolder = gamePathOf(programFolder_ / "");
+    setWriteFolders({ gamePath_.text(), programFolder });
+    removeStaleTemporaryFiles(programFolder + "data");
     reportMissingFiles();
 }
 
@@ -99,13 +94,19 @@ void StartupCheck::firstRun()
     std::error_code error;
     const std::filesystem::path usualFolder = nativePath("e:\\s.t.a.l.k.e.r");
     const QString folder = std::filesystem::is_directory(usualFolder, error)
-        ? QFile::decodeName(QByteArray::fromStdString(usualFolder.string()))
+        ? QString::fromStdWString(usualFolder.wstring())
         : QDir::homePath();
     const std::optional<QString> chosen
         = dialogs_.openFile(QStringLiteral("Укажите путь к файлу fsgame.ltx в папке игры."),
             QStringLiteral("ltx (*.ltx);;All (*)"), folder, QStringLiteral("fsgame"));
-    if (chosen)
-        adoptGameFolder(folderOf(QFile::encodeName(*chosen).toStdString()));
+    if (!chosen)
+        return;
+    if (const auto file = toGamePath(*chosen))
+        adoptGameFolder(folderOf(*file));
+    else
+        dialogs_.message(caption,
+            QStringLiteral("Путь к игре содержит буквы, которых нет в кодировке Windows-1251:\r\n") + *chosen,
+            QMessageBox::Critical);
 }
 
 void StartupCheck::adoptGameFolder(const std::string& folder)
@@ -113,7 +114,7 @@ void StartupCheck::adoptGameFolder(const std::string& folder)
     // The program's data files are opened relative to the current directory,
     // which a file dialog may have moved.
     std::error_code error;
-    std::filesystem::current_path(nativePath(programFolder_), error);
+    std::filesystem::current_path(programFolder_, error);
     profile::writeText(settingsFile(), kMainSection, kGamePathKey, folder);
     makeBackups(folder, KeepExisting::No);
 }
@@ -166,7 +167,7 @@ void StartupCheck::reportMissingFiles() const
         if (isFile(path))
             ++found;
         else
-            missing += pathToQString(path) + QLatin1Char('\r');
+            missing += fromGamePath(path) + QLatin1Char('\r');
     }
     if (found != requiredFiles.size())
         dialogs_.message(QStringLiteral("Отсутствует файл"),

@@ -6,7 +6,9 @@
 
 #include "core/GameFileBackups.h"
 #include "core/NamedCells.h"
+#include "core/Paths.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,9 +20,8 @@ class Dialogs;
 class StartupCheck
 {
 public:
-    // The program folder ends in a separator; the real program passes
-    // executableFolder(), tests a temporary folder.
-    StartupCheck(CellStore& cells, Dialogs& dialogs, std::string programFolder);
+    // The real program passes programFolder(), tests a temporary folder.
+    StartupCheck(CellStore& cells, Dialogs& dialogs, std::filesystem::path programFolder);
 
     // A game folder named on the command line: on a first run it takes the
     // place of the questions and the dialog, on a later run it replaces the
@@ -35,7 +36,7 @@ public:
     // file). A missing backup changes nothing.
     void restoreBackups();
 
-    std::string settingsFile() const { return settingsFileIn(programFolder_); }
+    std::string settingsFile() const { return settingsFileIn(gamePathOf(programFolder_ / "")); }
 
 private:
     void firstRun();
@@ -46,7 +47,7 @@ private:
     void reportMissingFiles() const;
 
     Dialogs& dialogs_;
-    std::string programFolder_;
+    std::filesystem::path programFolder_;
     std::optional<std::string> commandLineFolder_;
     CellStore& cells_;
     NamedCell edPath_;

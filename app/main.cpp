@@ -9,9 +9,9 @@
 #include "app/Translations.h"
 #include "app/WindowScreenshots.h"
 #include "core/Paths.h"
+#include "items/widgets/QtText.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTextStream>
 
 #include <filesystem>
@@ -32,14 +32,23 @@ int main(int argc, char* argv[])
 
     // The program's data files are opened relative to its own folder, however
     // it was started.
-    const std::string programFolder = quillet::executableFolder();
+    const std::filesystem::path programFolder = quillet::programFolder();
     std::error_code error;
-    std::filesystem::current_path(quillet::nativePath(programFolder), error);
+    std::filesystem::current_path(programFolder, error);
 
     quillet::MainWindow window(dialogs, programFolder);
     dialogs.setOwner(&window);
-    if (options.gameFolder)
-        window.setGameFolder(QFile::encodeName(*options.gameFolder).toStdString());
+    if (options.gameFolder) {
+        const std::optional<std::string> folder = quillet::toGamePath(*options.gameFolder);
+        if (!folder) {
+            dialogs.message(QStringLiteral("Quillet"),
+                QStringLiteral("Путь к игре содержит буквы, которых нет в кодировке Windows-1251:\r\n")
+                    + *options.gameFolder,
+                QMessageBox::Critical);
+            return 2;
+        }
+        window.setGameFolder(*folder);
+    }
     if (quillet::firstPaintReportWanted())
         quillet::reportFirstPaintAndQuit(window);
     window.start();

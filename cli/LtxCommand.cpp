@@ -1,6 +1,7 @@
 // quillet-cli ltx: the profile file access as the editor uses it.
 
 #include "cli/Commands.h"
+#include "cli/Console.h"
 #include "cli/WriteReport.h"
 #include "core/Profile.h"
 
@@ -25,8 +26,20 @@ bool isInteger(const std::string& text, std::int32_t& value)
 
 } // namespace
 
-int runLtx(const Options&, const Arguments& arguments)
+int runLtx(const Options&, const Arguments& given)
 {
+    // FILE names a game file: in the game's form, like every game path.
+    Arguments arguments = given;
+    if (arguments.size() >= 2) {
+        char32_t unmappable = 0;
+        const auto file = gamePathArgument(arguments[1], &unmappable);
+        if (!file) {
+            std::cerr << "quillet-cli: " << arguments[1] << ": a game file must be named in Windows-1251, "
+                      << "which has no character " << codePoint(unmappable) << '\n';
+            return 2;
+        }
+        arguments[1] = *file;
+    }
     const std::string verb = arguments.empty() ? "" : arguments[0];
     if (verb == "get" && arguments.size() == 4) {
         std::cout << profile::readText(arguments[1], arguments[2], arguments[3]) << '\n';
@@ -42,7 +55,7 @@ int runLtx(const Options&, const Arguments& arguments)
         if (written)
             return 0;
         std::cerr << "quillet-cli: could not write " << arguments[3] << " into [" << arguments[2] << "] of "
-                  << arguments[1] << ": " << describe(written) << '\n';
+                  << given[1] << ": " << describe(written) << '\n';
         return 1;
     }
     if (verb == "sections" && arguments.size() == 2) {

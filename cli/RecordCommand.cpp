@@ -2,6 +2,7 @@
 // its "Сохранить" does.
 
 #include "cli/Commands.h"
+#include "cli/Console.h"
 #include "cli/Game.h"
 #include "cli/Json.h"
 #include "cli/WriteReport.h"
@@ -13,7 +14,6 @@
 #include "items/RecordReaderLayout.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <map>
 
@@ -132,13 +132,6 @@ bool isEditIndex(std::string_view text)
 {
     return !text.empty() && text.size() < 4
         && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string codePoint(char32_t c)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
-    return text;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // quillet-cli: the editor's model without any window, for scripts and checks.
 
 #include "cli/Commands.h"
+#include "cli/Console.h"
 
-#include <cstring>
 #include <iostream>
 
 namespace
@@ -68,17 +68,27 @@ void printHelp()
 
 int main(int argc, char* argv[])
 {
+    useUntranslatedOutput();
     Options options;
     Arguments arguments;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+    const std::vector<std::string> given = utf8Arguments(argc, argv);
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] == "--help" || given[i] == "-h") {
             printHelp();
             return 0;
         }
-        if (std::strcmp(argv[i], "--game") == 0 && arguments.empty() && i + 1 < argc)
-            options.game = argv[++i];
-        else
-            arguments.emplace_back(argv[i]);
+        if (given[i] == "--game" && arguments.empty() && i + 1 < given.size()) {
+            char32_t unmappable = 0;
+            options.game = gamePathArgument(given[++i], &unmappable);
+            if (!options.game) {
+                std::cerr << "quillet-cli: --game " << given[i]
+                          << ": a game folder must be named in Windows-1251, "
+                          << "which has no character " << codePoint(unmappable) << '\n';
+                return 2;
+            }
+        } else {
+            arguments.push_back(given[i]);
+        }
     }
     if (arguments.empty()) {
         printHelp();

@@ -5,7 +5,10 @@
 #include <atomic>
 #include <unordered_map>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <fstream>
+#include <sstream>
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,11 +75,17 @@ struct ReadResult {
 
 std::optional<ReadResult> readWhole(const fs::path& native)
 {
+    // Opened by its UTF-16 name: the narrow form of the path is UTF-8, not a
+    // game path.
     auto stamp = stampOf(native);
-    auto bytes = readFile(native.string());
-    if (!stamp || !bytes)
+    std::ifstream in(native, std::ios::binary);
+    if (!stamp || !stamp->regularFile || !in)
         return std::nullopt;
-    return ReadResult { std::move(*bytes), *stamp };
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return ReadResult { std::move(bytes).str(), *stamp };
 }
 
 #else

@@ -2,7 +2,9 @@
 
 #include <chrono>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -18,22 +20,44 @@ constexpr std::int64_t kClockResolutionNs = 2'000'000'000;
 
 #ifdef _WIN32
 
+namespace
+{
+
+// FILETIME counts 100 ns from 1601; the stamps count ns from 1970.
+std::int64_t unixNs(LARGE_INTEGER fileTime)
+{
+    constexpr std::int64_t kFrom1601To1970 = 116'444'736'000'000'000;
+    return (fileTime.QuadPart - kFrom1601To1970) * 100;
+}
+
+} // namespace
+
 std::optional<FileStamp> stampOf(const std::filesystem::path& path)
 {
-    // Windows has no inode or change time here: size and write time only.
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::exists(status))
+    // Opened for its attributes only (no read access, so nothing is locked);
+    // a folder needs backup semantics to be opened at all.
+    const HANDLE handle
+        = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info {};
+    FILE_BASIC_INFO times {};
+    const bool known = GetFileInformationByHandle(handle, &info)
+        && GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times);
+    CloseHandle(handle);
+    if (!known)
+        return std::nullopt;
+    // The volume and the file index stand for device and inode; NTFS keeps a
+    // change time as POSIX does, moved by every write and attribute change.
     FileStamp stamp;
-    stamp.regularFile = std::filesystem::is_regular_file(status);
-    stamp.folder = std::filesystem::is_directory(status);
-    if (stamp.regularFile)
-        stamp.size = std::filesystem::file_size(path, error);
-    const auto written = std::filesystem::last_write_time(path, error);
-    stamp.modifiedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::clock_cast<std::chrono::system_clock>(written).time_since_epoch())
-                           .count();
+    stamp.device = info.dwVolumeSerialNumber;
+    stamp.inode = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    stamp.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    stamp.modifiedNs = unixNs(times.LastWriteTime);
+    stamp.changedNs = unixNs(times.ChangeTime);
+    stamp.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    stamp.regularFile = !stamp.folder && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
     return stamp;
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <windows.h>
+#include "core/WindowsFiles.h"
 #endif
 
 namespace quillet
@@ -96,12 +96,7 @@ std::string findEntry(const fs::path& folder, const std::string& name)
 
 fs::path nativePath(std::string_view path)
 {
-    // Windows finds files in any letter case and drops trailing blanks itself.
-    std::wstring wide;
-    const int size = MultiByteToWideChar(1251, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
-    wide.resize(size);
-    MultiByteToWideChar(1251, 0, path.data(), static_cast<int>(path.size()), wide.data(), size);
-    return fs::path(wide);
+    return windows::widePath(path);
 }
 
 fs::path literalPath(std::string_view path)
@@ -180,26 +175,36 @@ std::optional<std::string> readFile(std::string_view path)
 
 #ifdef _WIN32
 
-std::string executableFolder()
+fs::path programFolder()
 {
-    wchar_t buffer[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
-    const fs::path folder = fs::path(std::wstring(buffer, length)).parent_path();
-    return folder.string() + "\\";
+    return windows::programFolder();
+}
+
+std::string gamePathOf(const fs::path& native)
+{
+    return windows::cp1251Path(native);
 }
 
 #else
 
-std::string executableFolder()
+fs::path programFolder()
 {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (error)
-        return "./";
-    return self.parent_path().string() + "/";
+    return error ? fs::current_path(error) : self.parent_path();
+}
+
+std::string gamePathOf(const fs::path& native)
+{
+    return native.string();
 }
 
 #endif
+
+std::string executableFolder()
+{
+    return gamePathOf(programFolder() / "");
+}
 
 WriteResult copyFileAtomic(std::string_view from, std::string_view to)
 {

@@ -66,7 +66,17 @@ bool insideWriteFolders(const std::filesystem::path& path);
 // True when the path, with every link and ".." resolved, lies inside the folder.
 bool insideFolder(const std::filesystem::path& path, const std::filesystem::path& folder);
 
-// The folder of the running executable, with a trailing separator.
+// The folder of the running executable, taken from the system as a native
+// path (UTF-16 on Windows) without passing through any code page.
+std::filesystem::path programFolder();
+
+// A native path in the form the model keeps game paths: the file system's
+// bytes on POSIX, Windows-1251 on Windows, where a letter outside that code
+// page becomes "?", which names no file.
+std::string gamePathOf(const std::filesystem::path& native);
+
+// The program folder as a game path, with a trailing separator: where the
+// model finds the program's own files (settings, table layouts).
 std::string executableFolder();
 
 } // namespace quillet

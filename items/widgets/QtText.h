@@ -16,4 +16,10 @@ QString toQString(std::string_view cp1251);
 // stored in that code page; that character is then put into *unmappable.
 std::optional<std::string> toCp1251(const QString& text, QChar* unmappable = nullptr);
 
+// A path as the model keeps game paths: Windows-1251 bytes on Windows (the
+// model turns them into UTF-16 itself), the file system's bytes elsewhere.
+// Nothing when Windows-1251 cannot name it.
+std::optional<std::string> toGamePath(const QString& path);
+QString fromGamePath(std::string_view path);
+
 } // namespace quillet

@@ -8,9 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
 
 namespace quillet
 {
@@ -26,25 +24,17 @@ namespace fs = std::filesystem;
 // file that was last changed long ago has it.
 void ageFile(const std::string& file, int seconds)
 {
-    struct timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= seconds;
-    times[1] = times[0];
-    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
 }
 
-struct timespec modifiedTime(const std::string& file)
+fs::file_time_type modifiedTime(const std::string& file)
 {
-    struct stat status {
-    };
-    stat(file.c_str(), &status);
-    return status.st_mtim;
+    return fs::last_write_time(file);
 }
 
-void setModifiedTime(const std::string& file, struct timespec modified)
+void setModifiedTime(const std::string& file, fs::file_time_type modified)
 {
-    struct timespec times[2] = { modified, modified };
-    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    fs::last_write_time(file, modified);
 }
 
 // Rewrites the bytes in place: same inode, same size when the text is.
@@ -92,7 +82,7 @@ TEST_F(FileCacheTest, AnOutsideEditOfTheSameSizeInTheSameSecondIsSeen)
             const std::string other = folder.file("other.ltx");
             writeBytes(other, "[ammo]\r\ncost = 900\r\n");
             setModifiedTime(other, modified);
-            ASSERT_EQ(std::rename(other.c_str(), file.c_str()), 0);
+            fs::rename(other, file);
         } else {
             overwriteInPlace(file, "[ammo]\r\ncost = 900\r\n");
             setModifiedTime(file, modified);

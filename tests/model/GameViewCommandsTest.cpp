@@ -32,8 +32,9 @@ struct InheritingGame {
 TEST(GameViewCommandsTest, EffectiveSaysWhereEachValueComesFrom)
 {
     InheritingGame tree;
-    const std::string outfitLtx = tree.game.gamePath() + "gamedata\\\\config\\\\misc\\\\outfit.ltx";
-    const std::string baseLtx = tree.game.gamePath() + "gamedata\\\\config\\\\misc\\\\outfit_base.ltx";
+    const std::string folder = test::jsonEscaped(tree.game.gamePath());
+    const std::string outfitLtx = folder + "gamedata\\\\config\\\\misc\\\\outfit.ltx";
+    const std::string baseLtx = folder + "gamedata\\\\config\\\\misc\\\\outfit_base.ltx";
     const auto result = runCli("--game " + tree.game.gamePath() + " effective outfit 0");
     ASSERT_EQ(result.status, 0);
     const std::string lines[] = {

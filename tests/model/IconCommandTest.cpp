@@ -31,9 +31,14 @@ RgbaImage sampleTexture(std::string_view name)
     return decodeDds(readFile(kSampleGame + "gamedata/textures/ui/" + std::string(name) + ".dds").value()).image;
 }
 
-std::string quoted(const fs::path& path)
+// quillet-cli --game GAME COMMAND... PNG
+std::vector<std::string> arguments(const fs::path& game, const std::string& command, const fs::path& png)
 {
-    return "'" + path.string() + "'";
+    std::vector<std::string> all { "--game", game.string() };
+    for (const auto& word : test::words(command))
+        all.push_back(word);
+    all.push_back(png.string());
+    return all;
 }
 
 // The sample game started as the pages start it, for reading records.
@@ -80,7 +85,7 @@ TEST(IconCommandTest, WritesTheCutOfTheItemsGridRectangleOverThePage)
     TempFolder out;
     for (const Case& c : cases) {
         const fs::path png = out.path() / "icon.png";
-        const auto result = runCli("--game " + quoted(sampleGame()) + " icon " + c.arguments + " " + quoted(png));
+        const auto result = runCli(arguments(sampleGame(), std::string("icon ") + c.arguments, png));
 
         EXPECT_EQ(result.status, 0) << c.item;
         EXPECT_EQ(readBytes(png), encodePng(cutIcon(texture, c.cut, kPageBackground)).value()) << c.item;
@@ -92,7 +97,7 @@ TEST(IconCommandTest, FullIconWritesTheOutfitsFigure)
     TempFolder out;
     const fs::path png = out.path() / "figure.png";
 
-    const auto result = runCli("--game " + quoted(sampleGame()) + " fullicon 5 " + quoted(png));
+    const auto result = runCli(arguments(sampleGame(), "fullicon 5", png));
 
     // exo_outfit: npc_icon_exo_outfit at x=128 y=704, so top 704 − 384.
     EXPECT_EQ(result.status, 0);
@@ -128,7 +133,7 @@ TEST(IconCommandTest, RefusesWhatGivesNoPictureAndWritesNothing)
         const fs::path png = out.path() / "icon.png";
         fs::remove(png);
 
-        const auto result = runCli("--game " + quoted(game.path()) + " " + c.arguments + " " + quoted(png));
+        const auto result = runCli(arguments(game.path(), c.arguments, png));
 
         EXPECT_EQ(result.status, c.status) << c.what;
         EXPECT_FALSE(fs::exists(png)) << c.what;

@@ -201,8 +201,8 @@ TEST(KeyChanges, FindsTheLtxFilesWithABackupAnywhereInTheConfigFolder)
             "misc/outfit.ltx", "misc/gone.ltx.bak", "misc/string_table.xml", "misc/string_table.xml.bak" })
         writeBytes(config / file, "");
     EXPECT_EQ(filesWithBackups(game.gamePath()),
-        (std::vector<std::string> {
-            (config / "weapons/W_SVD.LTX").string(), (config / "weapons/w_ak74.ltx").string() }));
+        (std::vector<std::string> { game.listedFile("gamedata/config/weapons/W_SVD.LTX"),
+            game.listedFile("gamedata/config/weapons/w_ak74.ltx") }));
     TempFolder empty;
     EXPECT_TRUE(filesWithBackups(empty.gamePath()).empty());
 
@@ -212,8 +212,8 @@ TEST(KeyChanges, FindsTheLtxFilesWithABackupAnywhereInTheConfigFolder)
     std::filesystem::create_directories(configs);
     writeBytes(configs / "w_ak74.ltx", "");
     writeBytes(configs / "w_ak74.ltx.bak", "");
-    EXPECT_EQ(
-        filesWithBackups(later.gamePath()), (std::vector<std::string> { (configs / "w_ak74.ltx").string() }));
+    EXPECT_EQ(filesWithBackups(later.gamePath()),
+        (std::vector<std::string> { later.listedFile("gamedata/configs/weapons/w_ak74.ltx") }));
 }
 
 TEST(KeyChangesCommand, ListsTwoSavedValuesAsJsonAndRevertsThemToTheBackupsBytes)
@@ -230,7 +230,9 @@ TEST(KeyChangesCommand, ListsTwoSavedValuesAsJsonAndRevertsThemToTheBackupsBytes
     ASSERT_EQ(runCli(options + "save slot2 0 1=4321 8=650").status, 0);
     const auto changes = runCli(options + "changes");
     ASSERT_EQ(changes.status, 0);
-    const std::string file = "{\"file\": \"" + ak74 + "\", \"section\": \"wpn_ak74\", ";
+    const std::string file = "{\"file\": \""
+        + test::jsonEscaped(game.listedFile("gamedata/config/weapons/w_ak74.ltx"))
+        + "\", \"section\": \"wpn_ak74\", ";
     EXPECT_EQ(changes.output,
         "[\n  " + file + "\"key\": \"cost\", \"old\": \"2200\", \"new\": \"4321\"},\n  " + file
             + "\"key\": \"rpm\", \"old\": \"600\", \"new\": \"650\"}\n]\n");

@@ -90,6 +90,9 @@ TEST(ProfileWriteTest, RefusesWhatWouldBreakTheFile)
 
 TEST(ProfileWriteTest, KeepsPermissionsOfTheFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no mode bits; WindowsFilesTest checks their attributes";
+#endif
     TempFolder folder;
     const std::string file = folder.file("f.ltx");
     writeBytes(file, "[s]\r\nk=1\r\n");

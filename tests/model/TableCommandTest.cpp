@@ -36,7 +36,7 @@ TEST(TableCommandTest, PrintsTheCaptionsThenOneRowPerItemInDataPointOrder)
         { "artefact", 6, "название,", ",0.5,1000,0.0,0.0005,0.0,0.0,0.0,1.0,1.0,1.0,1.0,1.0,1.0,1.0,1.0,0.9" },
     };
     for (const Case& c : cases) {
-        const auto result = runCli("--game " + test::sampleGame().string() + " table " + c.category);
+        const auto result = runCli({ "--game", test::sampleGame().string(), "table", c.category });
         EXPECT_EQ(result.status, 0);
         const auto lines = csvLines(result.output);
         ASSERT_EQ(lines.size(), c.items + 1) << c.category << '\n' << result.output;
@@ -56,7 +56,7 @@ TEST(TableCommandTest, ANameHoldingASemicolonStaysInItsOwnField)
     text.replace(text.find(medusa), medusa.size(), medusa + "; mod");
     test::writeBytes(table, text);
 
-    const auto result = runCli("--game " + game.path().string() + " table artefact");
+    const auto result = runCli({ "--game", game.path().string(), "table", "artefact" });
     EXPECT_EQ(result.status, 0);
     const auto lines = csvLines(result.output);
     ASSERT_GE(lines.size(), 2u);

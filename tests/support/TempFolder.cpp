@@ -35,6 +35,28 @@ void TempFolder::copyFrom(const fs::path& source) const
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
 }
 
+std::string TempFolder::listedFile(std::string_view relative) const
+{
+    std::string file = gamePath();
+    for (char c : relative)
+        file += c == '/' ? static_cast<char>(fs::path::preferred_separator) : c;
+    return file;
+}
+
+std::string jsonEscaped(std::string_view text)
+{
+    std::string escaped;
+    for (char c : text)
+        escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return escaped;
+}
+
+std::string utf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string readBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -20,6 +20,9 @@ public:
     // The folder as the program writes a game folder: with a trailing separator.
     std::string gamePath() const { return path_.string() + "/"; }
     std::string file(std::string_view relative) const { return (path_ / relative).string(); }
+    // A file of the folder as the model names what it finds in a listing:
+    // gamePath() and the relative path in the system's separators.
+    std::string listedFile(std::string_view relative) const;
 
     // Copies a whole folder (a sample or corpus game) into this one.
     void copyFrom(const std::filesystem::path& source) const;
@@ -27,6 +30,12 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The path as UTF-8 text, as a program's argument is written.
+std::string utf8(const std::filesystem::path& path);
+
+// The text as it stands inside a JSON string: backslashes doubled.
+std::string jsonEscaped(std::string_view text);
 
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, std::string_view bytes);

@@ -18,17 +18,16 @@ namespace
 
 namespace fs = std::filesystem;
 
-std::string quoted(const fs::path& path)
-{
-    return "'" + path.string() + "'";
-}
-
 // The picture quillet-cli writes, in the format of the editor's pictures.
 QImage cliPicture(const fs::path& game, const std::string& command)
 {
     TempFolder out;
     const fs::path png = out.path() / "picture.png";
-    const CliResult result = runCli("--game " + quoted(game) + " " + command + " " + quoted(png));
+    std::vector<std::string> arguments { "--game", game.string() };
+    for (const auto& word : test::words(command))
+        arguments.push_back(word);
+    arguments.push_back(png.string());
+    const CliResult result = runCli(arguments);
     EXPECT_EQ(result.status, 0) << command;
     return QImage(QString::fromStdString(png.string())).convertToFormat(QImage::Format_RGBA8888);
 }
