@@ -98,7 +98,7 @@ TEST(ConcurrentWritesTest, AFileLockedTooLongIsReportedBusyAndLeftAlone)
 
     const WriteResult result = profile::writeText(file, "outfit", "cost", "200");
     EXPECT_EQ(result.failure, WriteFailure::Busy);
-    const auto cli = runCli("ltx set '" + file + "' outfit cost 300");
+    const auto cli = runCli({ "ltx", "set", file, "outfit", "cost", "300" });
     EXPECT_EQ(cli.status, 1);
     EXPECT_NE(cli.errors.find("файл занят другой программой"), std::string::npos) << cli.errors;
     EXPECT_EQ(readBytes(file), original);

@@ -32,7 +32,14 @@ struct GameWithNeighbour {
             fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
         fs::create_directories(outside);
     }
-    std::string gameArgument() const { return "--game '" + game.string() + "/'"; }
+    // --game FOLDER and the command's words.
+    std::vector<std::string> command(const std::string& words) const
+    {
+        std::vector<std::string> arguments { "--game", game.string() + "/" };
+        for (const auto& word : test::words(words))
+            arguments.push_back(word);
+        return arguments;
+    }
     void addInclude(const std::string& line) const
     {
         writeBytes(weapons / "weapons.ltx", readBytes(weapons / "weapons.ltx") + line + "\r\n");
@@ -51,7 +58,7 @@ TEST(GameFolderBoundaryTest, IncludesLeadingOutOfTheGameFolderAreSkippedAndRepor
     setup.addInclude("#include \"w_linked.ltx\"");
     setup.addInclude("#include \"..\\weapons\\w_ak74.ltx\"");
 
-    const auto lists = runCli(setup.gameArgument() + " lists");
+    const auto lists = runCli(setup.command("lists"));
     ASSERT_EQ(lists.status, 0);
     EXPECT_EQ(lists.output.find("wpn_out"), std::string::npos);
     EXPECT_EQ(lists.output.find("wpn_linked"), std::string::npos);
@@ -67,7 +74,7 @@ TEST(GameFolderBoundaryTest, IncludesLeadingOutOfTheGameFolderAreSkippedAndRepor
 
     // Saving every rifle touches no file outside.
     for (int item = 0; item < 6; ++item)
-        runCli(setup.gameArgument() + " save slot2 " + std::to_string(item) + " 1=999");
+        runCli(setup.command("save slot2 " + std::to_string(item) + " 1=999"));
     EXPECT_EQ(readBytes(setup.outside / "w_out.ltx"), weaponFile);
     EXPECT_EQ(readBytes(setup.outside / "w_linked.ltx"), "[wpn_linked]\r\nslot = 2\r\n");
 }
@@ -82,7 +89,7 @@ TEST(GameFolderBoundaryTest, ALinkOutOfTheGameFolderIsNotWrittenThrough)
     fs::create_symlink(setup.outside / "outfit.ltx", outfit);
     const std::string original = readBytes(setup.outside / "outfit.ltx");
 
-    const auto save = runCli(setup.gameArgument() + " save outfit 0 1=1234");
+    const auto save = runCli(setup.command("save outfit 0 1=1234"));
     EXPECT_EQ(save.status, 1);
     EXPECT_NE(save.errors.find("outside the game folder"), std::string::npos) << save.errors;
     EXPECT_EQ(readBytes(setup.outside / "outfit.ltx"), original);

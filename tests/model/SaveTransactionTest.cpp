@@ -60,7 +60,7 @@ TEST(SaveTransactionTest, TheEditsOfOneSaveIntoOneFileAreOneReplace)
     const std::filesystem::path misc = game.path() / "gamedata/config/misc";
     RenameWatch watch(misc);
 
-    const auto result = runCli("--game '" + game.gamePath() + "' save outfit 0 0=7.5 1=1234 11=0.25");
+    const auto result = runCli({ "--game", game.gamePath(), "save", "outfit", "0", "0=7.5", "1=1234", "11=0.25" });
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(watch.renamed(), std::vector<std::string> { "outfit.ltx" });
 

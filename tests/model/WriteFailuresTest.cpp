@@ -56,8 +56,7 @@ TEST(WriteFailuresTest, AFailedWriteSaysWhyAndLeavesNothingBehind)
         const WriteResult result = profile::writeText(folder.file(c.file), c.section, c.key, "2");
         EXPECT_EQ(result.failure, c.failure) << c.file << " [" << c.section << "] " << c.key;
         EXPECT_NE(result.reason.find(c.reason), std::string::npos) << result.reason;
-        const auto cli
-            = runCli("ltx set '" + folder.file(c.file) + "' '" + c.section + "' \"$(printf '" + c.key + "')\" 2");
+        const auto cli = runCli({ "ltx", "set", folder.file(c.file), c.section, c.key, "2" });
         EXPECT_EQ(cli.status, 1) << c.file;
         EXPECT_NE(cli.errors.find(c.reason), std::string::npos) << cli.errors;
     }
@@ -87,7 +86,7 @@ TEST(WriteFailuresTest, StaleTemporaryFilesOfThisProgramAreRemovedAtStart)
             fs::last_write_time(file, old);
     }
 
-    ASSERT_EQ(runCli("--game '" + game.gamePath() + "' lists").status, 0);
+    ASSERT_EQ(runCli({ "--game", game.gamePath(), "lists" }).status, 0);
     EXPECT_FALSE(fs::exists(weapons / ".quillet-tmp.w_ak74.ltx.a1B2c3"));
     EXPECT_FALSE(fs::exists(misc / ".quillet-tmp.outfit.ltx.x"));
     // A write under way elsewhere, a file of another program, a folder: kept.
