@@ -5,11 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace quillet
 {
@@ -41,23 +38,24 @@ TEST(ConcurrentWritesTest, TwoProcessesLoseNoWrite)
     TempFolder folder;
     const std::string file = folder.file("w_ak74.ltx");
     writeBytes(file, "[wpn_ak74]\r\ncost = 1500\r\n");
-    std::string script;
-    for (int writer = 0; writer < 2; ++writer)
-        script += "(i=0; while [ $i -lt " + std::to_string(kWritesPerWriter) + " ]; do " + QUILLET_CLI
-            + " ltx set '" + file + "' wpn_ak74 k" + std::to_string(writer)
-            + "_$i $i || echo failed; i=$((i+1)); done) & ";
-    script += "wait";
-    FILE* pipe = popen(script.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[256];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    pclose(pipe);
+    // Each writer starts quillet-cli again and again; the two run side by side.
+    std::atomic<int> failed { 0 };
+    auto writer = [&](int number) {
+        for (int i = 0; i < kWritesPerWriter; ++i)
+            if (runCli({ "ltx", "set", file, "wpn_ak74", "k" + std::to_string(number) + "_" + std::to_string(i),
+                           std::to_string(i) })
+                    .status
+                != 0)
+                ++failed;
+    };
+    std::thread first(writer, 0);
+    std::thread second(writer, 1);
+    first.join();
+    second.join();
 
     const int found = keysFound(file, 2);
     std::cout << "two processes: writes attempted " << 2 * kWritesPerWriter << ", found " << found << '\n';
-    EXPECT_EQ(output, "");
+    EXPECT_EQ(failed, 0);
     EXPECT_EQ(found, 2 * kWritesPerWriter);
     EXPECT_EQ(profile::readText(file, "wpn_ak74", "cost"), "1500");
 }
@@ -93,8 +91,8 @@ TEST(ConcurrentWritesTest, AFileLockedTooLongIsReportedBusyAndLeftAlone)
     const std::string file = folder.file("outfit.ltx");
     const std::string original = "[outfit]\r\ncost = 100\r\n";
     writeBytes(file, original);
-    const int held = ::open(file.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    FileLock held;
+    ASSERT_TRUE(held.acquire(file));
 
     const WriteResult result = profile::writeText(file, "outfit", "cost", "200");
     EXPECT_EQ(result.failure, WriteFailure::Busy);
@@ -103,7 +101,7 @@ TEST(ConcurrentWritesTest, AFileLockedTooLongIsReportedBusyAndLeftAlone)
     EXPECT_NE(cli.errors.find("файл занят другой программой"), std::string::npos) << cli.errors;
     EXPECT_EQ(readBytes(file), original);
 
-    ::close(held);
+    held.release();
     EXPECT_TRUE(profile::writeText(file, "outfit", "cost", "200"));
 }
 
