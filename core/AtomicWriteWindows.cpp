@@ -13,6 +13,9 @@ namespace quillet
 
 namespace fs = std::filesystem;
 
+// A symbolic link in the file's place is replaced by the file, not written
+// through: on Windows links need administrator rights and game folders hardly
+// have them, and so nothing outside the game folder is ever written.
 WriteResult writeFileAtomic(std::string_view path, std::string_view bytes)
 {
     const fs::path target = nativePath(path);
@@ -21,9 +24,12 @@ WriteResult writeFileAtomic(std::string_view path, std::string_view bytes)
         return WriteResult::failed(WriteFailure::NotAFile, "a folder stands in the file's place");
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         return WriteResult::failed(WriteFailure::ReadOnly, "the file is read-only");
-    unsigned long error = 0;
-    if (!windows::replaceFile(target, bytes, &error))
-        return WriteResult::systemFailure(static_cast<int>(error), "cannot replace the file");
+    windows::ReplaceError error;
+    if (!windows::replaceFile(target, bytes, &error)) {
+        if (error.held)
+            return WriteResult::failed(WriteFailure::Busy, "the file is held open by another program");
+        return WriteResult::systemFailure(static_cast<int>(error.code), "cannot replace the file");
+    }
     fileCache::noteWritten(path, std::string(bytes));
     return WriteResult::done();
 }

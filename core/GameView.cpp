@@ -6,6 +6,7 @@
 #include "core/Lines.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
+#include "core/WindowsFiles.h"
 
 #include <algorithm>
 #include <mutex>
@@ -26,7 +27,12 @@ std::string folderOf(const std::string& path)
 
 std::string normalNative(std::string_view path)
 {
+#ifdef _WIN32
+    // Windows finds a file in any letter case: one file, one key.
+    return windows::comparableName(nativePath(path).lexically_normal());
+#else
     return nativePath(path).lexically_normal().string();
+#endif
 }
 
 bool inside(const std::string& nativeFile, const std::string& nativeFolder)

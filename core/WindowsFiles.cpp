@@ -94,32 +94,55 @@ std::string cp1251Path(const fs::path& wide)
     return bytes;
 }
 
-bool replaceFile(const fs::path& target, std::string_view bytes, unsigned long* systemError)
+std::string comparableName(const fs::path& path)
 {
-    const auto failed = [systemError] {
-        if (systemError)
-            *systemError = GetLastError();
+    const std::wstring& text = path.native();
+    std::wstring upper(text.size(), L'\0');
+    const int length = static_cast<int>(text.size());
+    const int size = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, text.data(), length, upper.data(),
+        static_cast<int>(upper.size()), nullptr, nullptr, 0);
+    upper.resize(static_cast<std::size_t>(size));
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, upper.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, upper.data(), size, utf8.data(), bytes, nullptr, nullptr);
+    return utf8;
+}
+
+bool replaceFile(const fs::path& target, std::string_view bytes, ReplaceError* error)
+{
+    const auto failed = [error](bool held) {
+        if (error)
+            *error = { GetLastError(), held };
         return false;
     };
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        return false;
+    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return failed(false);
+    }
 
     fs::path temporary;
     const HANDLE file = createTemporary(target, temporary);
     if (file == INVALID_HANDLE_VALUE)
-        return failed();
-    bool ok = writeAll(file, bytes) && FlushFileBuffers(file);
-    ok = CloseHandle(file) && ok;
-    if (ok && exists)
-        ok = SetFileAttributesW(temporary.c_str(), (attributes & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE);
-    ok = ok && renameOver(temporary, target);
-    if (!ok) {
-        failed();
+        return failed(false);
+    bool written = writeAll(file, bytes) && FlushFileBuffers(file);
+    written = CloseHandle(file) && written;
+    if (written && exists)
+        written = SetFileAttributesW(temporary.c_str(), (attributes & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE);
+    if (!written) {
+        failed(false);
         DeleteFileW(temporary.c_str());
+        return false;
     }
-    return ok;
+    if (!renameOver(temporary, target)) {
+        // Only the rename waits for other programs: what refuses it then,
+        // over a file that could be written, is one that keeps it open.
+        failed(exists && isTransient(GetLastError()));
+        DeleteFileW(temporary.c_str());
+        return false;
+    }
+    return true;
 }
 
 fs::path programFolder()

@@ -22,8 +22,15 @@ std::filesystem::path widePath(std::string_view cp1251);
 // briefly holds the target open, the rename is retried for about two seconds.
 // A read-only target or a folder is not replaced. On failure the target is
 // untouched and the temporary file removed.
-bool replaceFile(
-    const std::filesystem::path& target, std::string_view bytes, unsigned long* systemError = nullptr);
+struct ReplaceError {
+    unsigned long code = 0; // the system's error
+    bool held = false; // another program still held the target after the retries
+};
+bool replaceFile(const std::filesystem::path& target, std::string_view bytes, ReplaceError* error = nullptr);
+
+// The path in one letter case, as Windows compares names, in UTF-8: the same
+// for every spelling of one path.
+std::string comparableName(const std::filesystem::path& path);
 
 // A UTF-16 path as Windows-1251 bytes; a letter that code page lacks becomes "?".
 std::string cp1251Path(const std::filesystem::path& wide);

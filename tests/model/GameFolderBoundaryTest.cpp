@@ -52,10 +52,12 @@ TEST(GameFolderBoundaryTest, IncludesLeadingOutOfTheGameFolderAreSkippedAndRepor
     const std::string weaponFile = "[wpn_out]\r\nslot = 2\r\ninv_name = out\r\n";
     writeBytes(setup.outside / "w_out.ltx", weaponFile);
     writeBytes(setup.outside / "w_linked.ltx", "[wpn_linked]\r\nslot = 2\r\n");
-    fs::create_symlink(setup.outside / "w_linked.ltx", setup.weapons / "w_linked.ltx");
     // Leaves the game folder by "..", by a link, and stays inside despite "..".
     setup.addInclude("#include \"..\\..\\..\\..\\outside\\w_out.ltx\"");
+#ifndef _WIN32
+    fs::create_symlink(setup.outside / "w_linked.ltx", setup.weapons / "w_linked.ltx");
     setup.addInclude("#include \"w_linked.ltx\"");
+#endif
     setup.addInclude("#include \"..\\weapons\\w_ak74.ltx\"");
 
     const auto lists = runCli(setup.command("lists"));
@@ -69,7 +71,9 @@ TEST(GameFolderBoundaryTest, IncludesLeadingOutOfTheGameFolderAreSkippedAndRepor
     EXPECT_NE(lists.errors.find("outside the game folder: #include \"..\\..\\..\\..\\outside\\w_out.ltx\""),
         std::string::npos)
         << lists.errors;
+#ifndef _WIN32
     EXPECT_NE(lists.errors.find("outside the game folder: #include \"w_linked.ltx\""), std::string::npos);
+#endif
     EXPECT_EQ(lists.errors.find("..\\weapons\\w_ak74.ltx"), std::string::npos);
 
     // Saving every rifle touches no file outside.
@@ -83,6 +87,9 @@ TEST(GameFolderBoundaryTest, IncludesLeadingOutOfTheGameFolderAreSkippedAndRepor
 // not write through it, and says why.
 TEST(GameFolderBoundaryTest, ALinkOutOfTheGameFolderIsNotWrittenThrough)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << test::kNoLinksOnWindows;
+#endif
     GameWithNeighbour setup;
     const fs::path outfit = setup.game / "gamedata/config/misc/outfit.ltx";
     fs::rename(outfit, setup.outside / "outfit.ltx");

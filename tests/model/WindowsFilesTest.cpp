@@ -65,7 +65,7 @@ TEST(WindowsFilesTest, ReplaceWaitsWhileAnotherProgramBrieflyHoldsTheFile)
         Sleep(300);
         CloseHandle(held);
     });
-    const bool written = writeFileAtomic(gamePathOf(file), "new");
+    const bool written = static_cast<bool>(writeFileAtomic(gamePathOf(file), "new"));
     release.join();
     EXPECT_TRUE(written);
     EXPECT_EQ(readBytes(file), "new");
@@ -79,8 +79,9 @@ TEST(WindowsFilesTest, ReplaceGivesUpOnAFileHeldOpenAndLeavesItAsItWas)
     writeBytes(file, "old");
     const HANDLE held = holdOpen(file);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_FALSE(writeFileAtomic(gamePathOf(file), "new"));
+    const WriteResult result = writeFileAtomic(gamePathOf(file), "new");
     CloseHandle(held);
+    EXPECT_EQ(result.failure, WriteFailure::Busy) << result.reason;
     EXPECT_EQ(readBytes(file), "old");
     EXPECT_EQ(entriesIn(folder.path()), 1u); // no temporary file left behind
 }

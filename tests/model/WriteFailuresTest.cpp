@@ -27,6 +27,13 @@ std::vector<std::string> folderEntries(const fs::path& folder)
     return names;
 }
 
+// How the system words a missing folder.
+#ifdef _WIN32
+constexpr const char* kNoSuchFolder = "Path not found";
+#else
+constexpr const char* kNoSuchFolder = "No such file or directory";
+#endif
+
 // Every refused write says why, on quillet-cli's stderr too, and leaves the
 // file and its folder as they were.
 TEST(WriteFailuresTest, AFailedWriteSaysWhyAndLeavesNothingBehind)
@@ -47,7 +54,7 @@ TEST(WriteFailuresTest, AFailedWriteSaysWhyAndLeavesNothingBehind)
     const Case cases[] = {
         { "readonly.ltx", "s", "k", WriteFailure::ReadOnly, "read-only" },
         { "folder.ltx", "s", "k", WriteFailure::NotAFile, "folder" },
-        { "missing/f.ltx", "s", "k", WriteFailure::System, "No such file or directory" },
+        { "missing/f.ltx", "s", "k", WriteFailure::System, kNoSuchFolder },
         { "plain.ltx", " s", "k", WriteFailure::Refused, "blanks at either end" },
         { "plain.ltx", "s", "k\t", WriteFailure::Refused, "blanks at either end" },
     };
@@ -83,7 +90,7 @@ TEST(WriteFailuresTest, StaleTemporaryFilesOfThisProgramAreRemovedAtStart)
         else
             writeBytes(file, "half a file");
         if (file.filename() != ".quillet-tmp.fresh.ltx.x")
-            fs::last_write_time(file, old);
+            test::setLastWriteTime(file, old);
     }
 
     ASSERT_EQ(runCli({ "--game", game.gamePath(), "lists" }).status, 0);
@@ -99,6 +106,9 @@ TEST(WriteFailuresTest, StaleTemporaryFilesOfThisProgramAreRemovedAtStart)
 // broken link gets its target created.
 TEST(WriteFailuresTest, ALinkIsWrittenThroughToItsTarget)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << test::kNoLinksOnWindows;
+#endif
     TempFolder folder;
     writeBytes(folder.path() / "real/w_ak74.ltx", "[wpn_ak74]\r\ncost = 1\r\n");
     fs::create_symlink("real/w_ak74.ltx", folder.path() / "w_ak74.ltx");

@@ -5,6 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace quillet::test
 {
 
@@ -72,6 +76,30 @@ void writeBytes(const fs::path& file, std::string_view bytes)
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void setLastWriteTime(const fs::path& path, fs::file_time_type time)
+{
+#ifdef _WIN32
+    // The same age before the system's clock, in its 100-nanosecond ticks.
+    const auto age = std::chrono::duration_cast<std::chrono::nanoseconds>(fs::file_time_type::clock::now() - time);
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER ticks;
+    ticks.LowPart = now.dwLowDateTime;
+    ticks.HighPart = now.dwHighDateTime;
+    ticks.QuadPart -= static_cast<ULONGLONG>(age.count() / 100);
+    const FILETIME stamp { ticks.LowPart, ticks.HighPart };
+    const HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const bool set = file != INVALID_HANDLE_VALUE && SetFileTime(file, nullptr, nullptr, &stamp);
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    if (!set)
+        throw std::runtime_error("cannot set the time of " + path.string());
+#else
+    fs::last_write_time(path, time);
+#endif
 }
 
 fs::path sampleGame()

@@ -40,6 +40,14 @@ std::string jsonEscaped(std::string_view text);
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, std::string_view bytes);
 
+// Sets a file's or a folder's modification time (std::filesystem cannot set
+// a folder's on Windows).
+void setLastWriteTime(const std::filesystem::path& path, std::filesystem::file_time_type time);
+
+// Why the tests of symbolic links do not run on Windows.
+inline constexpr const char* kNoLinksOnWindows
+    = "symbolic links need administrator rights on Windows, and the compiler's library cannot make them";
+
 // The bundled sample game and the real game's configuration files.
 std::filesystem::path sampleGame();
 std::filesystem::path corpusGame();
