@@ -45,10 +45,33 @@ bool inside(const std::string& nativeFile, const std::string& nativeFolder)
     return nativeFile.starts_with(folder);
 }
 
+// Own first, then the parents, a later one before an earlier one.
+const GameValue* findValue(const GameSection& section, const std::string& foldedKey)
+{
+    if (const auto own = section.ownValues.find(foldedKey); own != section.ownValues.end())
+        return &own->second;
+    for (auto parent = section.loadedParents.rbegin(); parent != section.loadedParents.rend(); ++parent)
+        if (const GameValue* inherited = findValue(**parent, foldedKey))
+            return inherited;
+    return nullptr;
+}
+
 } // namespace
+
+std::map<std::string, const GameValue*> effectiveValues(const GameSection& section)
+{
+    std::map<std::string, const GameValue*> values;
+    for (const GameSection* parent : section.loadedParents)
+        for (const auto& [key, value] : effectiveValues(*parent))
+            values[key] = value;
+    for (const auto& [key, value] : section.ownValues)
+        values[key] = &value;
+    return values;
+}
 
 GameView::GameView(const GameLayout& layout, std::string gamePath)
     : gamePath_(std::move(gamePath))
+    , nativeGameFolder_(gamePath_.empty() ? std::string() : normalNative(gamePath_))
 {
     const std::string config = gamePath_ + layout.configFolder;
     std::vector<std::string> stack;
@@ -66,9 +89,7 @@ GameView::GameView(const GameLayout& layout, std::string gamePath)
 
 bool GameView::loaded(const std::string& path) const
 {
-    const std::string native = normalNative(path);
-    return std::any_of(
-        files_.begin(), files_.end(), [&](const GameFile& file) { return normalNative(file.path) == native; });
+    return std::find(nativeFiles_.begin(), nativeFiles_.end(), normalNative(path)) != nativeFiles_.end();
 }
 
 void GameView::load(const std::string& path, std::vector<std::string>& stack)
@@ -81,9 +102,9 @@ void GameView::load(const std::string& path, std::vector<std::string>& stack)
     stack.push_back(native);
     const std::size_t ordinal = files_.size();
     files_.push_back({ path, 0 });
+    nativeFiles_.push_back(native);
     bytes_ += version->bytes().size();
     GameSection* current = nullptr;
-    const std::string gameFolder = gamePath_.empty() ? std::string() : normalNative(gamePath_);
 
     for (const GameLtxLine& line : version->as<GameLtxFile>().lines()) {
         switch (line.kind) {
@@ -91,7 +112,7 @@ void GameView::load(const std::string& path, std::vector<std::string>& stack)
             ++includes_;
             const std::string target = folderOf(path) + line.name;
             const std::string targetNative = normalNative(target);
-            if (!inside(targetNative, gameFolder))
+            if (!inside(targetNative, nativeGameFolder_))
                 problems_.push_back({ GameProblem::Kind::IncludeOutsideGame, path, line.number, line.name, {} });
             else if (std::find(stack.begin(), stack.end(), targetNative) != stack.end())
                 problems_.push_back({ GameProblem::Kind::IncludeCycle, path, line.number, line.name, {} });
@@ -115,16 +136,13 @@ void GameView::load(const std::string& path, std::vector<std::string>& stack)
             section->file = path;
             section->fileOrdinal = ordinal;
             section->parents = line.parents;
-            // Parents first, a later one overriding an earlier one.
             for (const auto& parent : line.parents) {
                 const auto found = byName_.find(parent);
-                if (found == byName_.end()) {
+                if (found == byName_.end())
                     problems_.push_back(
                         { GameProblem::Kind::MissingParent, path, line.number, parent, line.name });
-                    continue;
-                }
-                for (const auto& [key, value] : found->second->values)
-                    section->values[key] = value;
+                else
+                    section->loadedParents.push_back(found->second);
             }
             current = section.get();
             byName_.emplace(line.name, current);
@@ -134,7 +152,7 @@ void GameView::load(const std::string& path, std::vector<std::string>& stack)
         }
         case GameLtxLine::Kind::Key:
             if (current)
-                current->values[foldAsciiCase(line.name)]
+                current->ownValues[foldAsciiCase(line.name)]
                     = GameValue { line.name, std::string(line.rawValue), current->name, path };
             break;
         }
@@ -162,8 +180,7 @@ const GameValue* GameView::value(std::string_view sectionName, std::string_view 
     const GameSection* found = section(sectionName);
     if (!found)
         return nullptr;
-    const auto value = found->values.find(foldAsciiCase(key));
-    return value == found->values.end() ? nullptr : &value->second;
+    return findValue(*found, foldAsciiCase(key));
 }
 
 std::vector<const GameSection*> GameView::sectionsUnder(std::string_view file) const
@@ -171,7 +188,7 @@ std::vector<const GameSection*> GameView::sectionsUnder(std::string_view file) c
     std::vector<const GameSection*> sections;
     const std::string native = normalNative(file);
     for (std::size_t i = 0; i < files_.size(); ++i) {
-        if (normalNative(files_[i].path) != native)
+        if (nativeFiles_[i] != native)
             continue;
         for (const GameSection* section : order_)
             if (section->fileOrdinal >= i && section->fileOrdinal < files_[i].subtreeEnd)

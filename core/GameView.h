@@ -42,9 +42,16 @@ struct GameSection {
     std::string file; // game path
     std::size_t fileOrdinal; // which loaded file holds it
     std::vector<std::string> parents;
-    // Folded key name → value; own keys and inherited ones alike.
-    std::map<std::string, GameValue> values;
+    // Those of them loaded before it, in the same order. A section is whole
+    // once the next head begins, so what it inherits is found through them
+    // when asked for, not copied into every child.
+    std::vector<const GameSection*> loadedParents;
+    // Folded key name → value, of its own key lines (the last of a repeated key).
+    std::map<std::string, GameValue> ownValues;
 };
+
+// Folded key name → the effective value of every key it has, own or inherited.
+std::map<std::string, const GameValue*> effectiveValues(const GameSection& section);
 
 struct GameProblem {
     enum class Kind {
@@ -104,6 +111,8 @@ private:
     std::vector<const GameSection*> order_;
     std::map<std::string, const GameSection*> byName_;
     std::vector<GameFile> files_;
+    std::vector<std::string> nativeFiles_; // files_' paths, normalised native ones
+    std::string nativeGameFolder_;
     std::vector<GameProblem> problems_;
     std::size_t includes_ = 0;
     std::size_t bytes_ = 0;

@@ -27,9 +27,9 @@ std::optional<ItemKeys> keysIn(const GameView& view, const std::string& sectionN
     if (!section)
         return std::nullopt;
     ItemKeys item { section->name, section->file, {} };
-    for (const auto& [folded, value] : section->values)
+    for (const auto& [folded, value] : effectiveValues(*section))
         item.keys.push_back(
-            { value.key, shownValue(value), value.section, value.file, value.section != section->name });
+            { value->key, shownValue(*value), value->section, value->file, value->section != section->name });
     return item;
 }
 
