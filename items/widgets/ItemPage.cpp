@@ -311,6 +311,8 @@ void ItemPage::insertRow()
 void ItemPage::insertAllRows()
 {
     const int remembered = selectedRow();
+    // Nothing is painted before the last item has been read again.
+    const ParamPanel::LabelSizesHeld labelSizesHeld(*panel_);
     okFlag_ = false;
     // With a filter, "all" are the items the list shows.
     for (int i : filter_->shownRows()) {

@@ -182,10 +182,38 @@ void ParamPanel::showText(int source, const QString& text)
         if (controlSource != source)
             continue;
         if (auto* label = qobject_cast<QLabel*>(control))
-            setLabelText(label, text);
+            showLabelText(label, text);
         else if (auto* field = qobject_cast<QLineEdit*>(control))
             field->setText(text);
     }
+}
+
+void ParamPanel::showLabelText(QLabel* label, const QString& text)
+{
+    if (labelSizeHolds_ == 0)
+        return setLabelText(label, text);
+    label->setText(text);
+    if (std::find(unsizedLabels_.begin(), unsizedLabels_.end(), label) == unsizedLabels_.end())
+        unsizedLabels_.push_back(label);
+}
+
+void ParamPanel::sizeHeldLabels()
+{
+    for (QLabel* label : unsizedLabels_)
+        label->adjustSize();
+    unsizedLabels_.clear();
+}
+
+ParamPanel::LabelSizesHeld::LabelSizesHeld(ParamPanel& panel)
+    : panel_(panel)
+{
+    ++panel_.labelSizeHolds_;
+}
+
+ParamPanel::LabelSizesHeld::~LabelSizesHeld()
+{
+    if (--panel_.labelSizeHolds_ == 0)
+        panel_.sizeHeldLabels();
 }
 
 void ParamPanel::clearNewValues()

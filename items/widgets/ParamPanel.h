@@ -57,6 +57,22 @@ public:
     void setCaption(const QString& designText, const QString& text, const QString& hint);
     void disableEdit(int editIndex, const QString& reason);
 
+    // While one of these lives, a value label takes each text at once but is
+    // sized to it only when the last one ends: a page that reads many items
+    // in one go ("Вставить все") shows only the last of them, and sizing a
+    // label lays its text out.
+    class LabelSizesHeld
+    {
+    public:
+        explicit LabelSizesHeld(ParamPanel& panel);
+        ~LabelSizesHeld();
+        LabelSizesHeld(const LabelSizesHeld&) = delete;
+        LabelSizesHeld& operator=(const LabelSizesHeld&) = delete;
+
+    private:
+        ParamPanel& panel_;
+    };
+
     QLineEdit* newValueField(int editIndex) const { return newFields_.at(editIndex); }
     // Every control that joins the page's tab chain, with its tab order.
     const std::vector<std::pair<int, QWidget*>>& tabStops() const { return tabStops_; }
@@ -72,6 +88,8 @@ private:
     void showText(int source, const QString& text);
     void setMarked(int editIndex, bool marked);
     void makeRoomAfter(QLabel* label);
+    void showLabelText(QLabel* label, const QString& text);
+    void sizeHeldLabels();
 
     const PanelDescriptor& descriptor_;
     GridScale* gridScale_;
@@ -84,6 +102,8 @@ private:
     std::vector<std::pair<int, QWidget*>> tabStops_;
     std::vector<std::pair<QString, QLabel*>> captions_; // (text of the table, label)
     std::vector<std::pair<int, QWidget*>> rowControls_; // (edit index, field)
+    int labelSizeHolds_ = 0;
+    std::vector<QLabel*> unsizedLabels_; // new text, sized when the holds end
 };
 
 } // namespace quillet

@@ -12,6 +12,7 @@
 #include "items/widgets/QtText.h"
 #include "items/widgets/SummaryTable.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace quillet;
 using namespace quillet::test;
@@ -232,6 +235,26 @@ TEST(ItemPage, InsertAllAddsEveryItemAndKeepsSelectionAndDescription)
     EXPECT_EQ(description(open), shownDescription);
     for (const QString& text : descriptionsSeen)
         EXPECT_TRUE(text.isEmpty() || text == shownDescription);
+}
+
+TEST(ItemPage, InsertAllLeavesEveryValueLabelSizedToItsText)
+{
+    // Nothing selected: the labels keep the last item's values, which are
+    // longer than the texts they were built with.
+    OpenPage open(Category::Slot2);
+    const QList<QLabel*> labels = open.page.panel()->findChildren<QLabel*>();
+    std::map<QLabel*, QString> before;
+    for (QLabel* label : labels)
+        before[label] = label->text();
+
+    QTest::mouseClick(open.page.button(ItemPage::InsertAll), Qt::LeftButton);
+
+    int changed = 0;
+    for (QLabel* label : labels) {
+        changed += label->text() != before[label];
+        EXPECT_EQ(label->size(), label->sizeHint()) << label->text().toStdString();
+    }
+    EXPECT_GT(changed, 0);
 }
 
 TEST(ItemPage, InsertDeleteClearAndSortTheTable)
