@@ -153,7 +153,7 @@ void GameView::load(const std::string& path, std::vector<std::string>& stack)
         case GameLtxLine::Kind::Key:
             if (current)
                 current->ownValues[foldAsciiCase(line.name)]
-                    = GameValue { line.name, std::string(line.rawValue), current->name, path };
+                    = GameValue { line.name, line.rawValue, current->name, current->file };
             break;
         }
     }

@@ -29,11 +29,13 @@ struct GameLayout {
     std::vector<std::string> fallbackFiles;
 };
 
+// Views into the view's own sections and the parsed files it keeps: valid
+// while the view lives.
 struct GameValue {
-    std::string key; // as written
-    std::string rawValue; // the line's text after "=", as the profile reads it
-    std::string section; // the section that supplies it
-    std::string file; // that section's file (game path)
+    std::string_view key; // as written
+    std::string_view rawValue; // the line's text after "=", as the profile reads it
+    std::string_view section; // the section that supplies it
+    std::string_view file; // that section's file (game path)
 };
 
 struct GameSection {

@@ -34,7 +34,8 @@ EffectiveValue EffectiveValues::read(const std::string& file, const std::string&
     if (!value || value->section == item->name)
         return {};
     const GameSection* parent = view().section(value->section);
-    return { shownValue(*value), parent ? parent->spelling : value->section, value->file };
+    return { shownValue(*value), parent ? parent->spelling : std::string(value->section),
+        std::string(value->file) };
 }
 
 std::string EffectiveValues::fileOf(const std::string& section, const std::string& fallback)

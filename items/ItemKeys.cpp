@@ -28,8 +28,8 @@ std::optional<ItemKeys> keysIn(const GameView& view, const std::string& sectionN
         return std::nullopt;
     ItemKeys item { section->name, section->file, {} };
     for (const auto& [folded, value] : effectiveValues(*section))
-        item.keys.push_back(
-            { value->key, shownValue(*value), value->section, value->file, value->section != section->name });
+        item.keys.push_back({ std::string(value->key), shownValue(*value), std::string(value->section),
+            std::string(value->file), value->section != section->name });
     return item;
 }
 

@@ -17,7 +17,7 @@ using test::TempFolder;
 std::string valueOf(const GameView& view, const char* section, const char* key)
 {
     const GameValue* value = view.value(section, key);
-    return value ? shownValue(*value) + " @" + value->section : "<none>";
+    return value ? shownValue(*value) + " @" + std::string(value->section) : "<none>";
 }
 
 GameView viewOf(const TempFolder& game, const char* root)

@@ -48,7 +48,7 @@ struct RuleTree {
 std::string shown(const GameView& view, const char* section, const char* key)
 {
     const GameValue* value = view.value(section, key);
-    return value ? shownValue(*value) + " @" + value->section : "(none)";
+    return value ? shownValue(*value) + " @" + std::string(value->section) : "(none)";
 }
 
 TEST(GameViewTest, FollowsIncludesAndParentsAsTheGameDoes)
