@@ -54,6 +54,7 @@ struct Cache {
     std::unordered_map<std::string, Alias> aliases; // by game path
     std::unordered_map<std::string, Entry> entries; // by native path
     std::uint64_t reads = 0;
+    std::uint64_t versionChanges = 0; // see BatchMark
 };
 
 Cache& cache()
@@ -166,14 +167,24 @@ namespace
 
 // Takes a version just read into an entry; the same bytes again keep what
 // was built from them.
-FileVersionRef store(Entry& entry, ReadResult&& read)
+FileVersionRef store(Cache& state, Entry& entry, ReadResult&& read)
 {
-    if (!entry.version || entry.version->bytes() != read.bytes)
+    if (!entry.version || entry.version->bytes() != read.bytes) {
         entry.version = std::make_shared<const FileVersion>(std::move(read.bytes));
+        ++state.versionChanges;
+    }
     entry.stamp = read.stamp;
     entry.racy = racilyClean(read.stamp, wallClockNs());
     entry.checkedInBatch = currentBatch;
     return entry.version;
+}
+
+void drop(Cache& state, Entry& entry)
+{
+    if (entry.version) {
+        entry.version.reset();
+        ++state.versionChanges;
+    }
 }
 
 FileVersionRef getChecked(std::string_view path, bool trustBatch)
@@ -196,7 +207,7 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch)
         if (auto read = readWhole(literal)) {
             ++state.reads;
             state.aliases[std::string(path)] = Alias { literal, true };
-            return store(state.entries[literal.string()], std::move(*read));
+            return store(state, state.entries[literal.string()], std::move(*read));
         }
     }
 
@@ -204,7 +215,7 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch)
     Entry& entry = state.entries[native.string()];
     entry.checkedInBatch = currentBatch;
     if (!stamp || !stamp->regularFile) {
-        entry.version.reset();
+        drop(state, entry);
         return nullptr;
     }
     if (entry.version && entry.stamp == *stamp && !entry.racy)
@@ -213,10 +224,10 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch)
     auto read = readWhole(native);
     ++state.reads;
     if (!read) {
-        entry.version.reset();
+        drop(state, entry);
         return nullptr;
     }
-    return store(entry, std::move(*read));
+    return store(state, entry, std::move(*read));
 }
 
 } // namespace
@@ -237,6 +248,7 @@ void noteWritten(std::string_view path, std::string bytes)
     const std::lock_guard lock(state.mutex);
     auto [native, stamp] = locate(state, path);
     Entry& entry = state.entries[native.string()];
+    ++state.versionChanges;
     if (!stamp || !stamp->regularFile) {
         entry = Entry {};
         return;
@@ -257,6 +269,7 @@ void clear()
     state.aliases.clear();
     state.entries.clear();
     state.reads = 0;
+    ++state.versionChanges;
     clearFolderListings();
 }
 
@@ -276,6 +289,13 @@ std::vector<std::string> heldFiles()
         if (entry.version)
             files.push_back(native);
     return files;
+}
+
+BatchMark batchMark()
+{
+    Cache& state = cache();
+    const std::lock_guard lock(state.mutex);
+    return { currentBatch, state.versionChanges };
 }
 
 } // namespace fileCache

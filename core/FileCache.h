@@ -84,6 +84,18 @@ std::uint64_t readCount();
 // The native paths of the files whose current version is held.
 std::vector<std::string> heldFiles();
 
+// Where this thread's read batch stands: two equal marks taken in one batch
+// (batch not 0) prove that every file checked in it between them still gives
+// the version it gave, since any version the cache takes up or drops moves
+// versionChanges. What is built from many files can so be checked once per
+// batch. Outside a batch, batch is 0 and a mark proves nothing.
+struct BatchMark {
+    std::uint64_t batch = 0;
+    std::uint64_t versionChanges = 0;
+    bool operator==(const BatchMark&) const = default;
+};
+BatchMark batchMark();
+
 } // namespace fileCache
 
 // While one is alive in a thread, every file is checked once for it; the

@@ -208,16 +208,25 @@ bool GameView::current() const
 
 std::shared_ptr<const GameView> currentGameView(const GameLayout& layout, const std::string& gamePath)
 {
+    struct Held {
+        std::shared_ptr<const GameView> view;
+        // Taken before its files were last checked: one check per read batch.
+        fileCache::BatchMark checked;
+    };
     static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<const GameView>> views;
+    static std::map<std::string, Held> views;
     std::string key = gamePath + '\n' + layout.configFolder + '\n' + layout.rootFile;
     for (const auto& file : layout.fallbackFiles)
         key += '\n' + file;
     const std::lock_guard lock(mutex);
-    auto& view = views[key];
-    if (!view || !view->current())
-        view = std::make_shared<const GameView>(layout, gamePath);
-    return view;
+    Held& held = views[key];
+    const fileCache::BatchMark mark = fileCache::batchMark();
+    if (held.view && mark.batch != 0 && mark == held.checked)
+        return held.view;
+    if (!held.view || !held.view->current())
+        held.view = std::make_shared<const GameView>(layout, gamePath);
+    held.checked = mark;
+    return held.view;
 }
 
 std::string shownValue(const GameValue& value)

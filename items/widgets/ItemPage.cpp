@@ -1,5 +1,6 @@
 #include "items/widgets/ItemPage.h"
 
+#include "core/FileCache.h"
 #include "items/GameDescriptor.h"
 #include "items/RecordReaderLayout.h"
 #include "items/TableRow.h"
@@ -311,6 +312,8 @@ void ItemPage::insertRow()
 void ItemPage::insertAllRows()
 {
     const int remembered = selectedRow();
+    // One operation: every item is read from the same version of each file.
+    const ReadBatch batch;
     // Nothing is painted before the last item has been read again.
     const ParamPanel::LabelSizesHeld labelSizesHeld(*panel_);
     okFlag_ = false;

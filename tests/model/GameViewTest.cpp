@@ -1,4 +1,5 @@
 #include "core/GameView.h"
+#include "core/Profile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,25 @@ TEST(GameViewTest, WithoutTheRootFileLoadsTheFallbackFilesAndSeesEdits)
     writeBytes(outfit, "[base_suit]\r\ncost = 1\r\n[suit]:base_suit\r\ncost = 2\r\n");
     EXPECT_FALSE(view.current());
     EXPECT_EQ(shown(GameView(kLayout, game.gamePath()), "suit", "cost"), "2 @suit");
+}
+
+TEST(GameViewTest, InOneReadBatchIsCheckedOnceAndStillSeesTheProgramsWrites)
+{
+    TempFolder game;
+    const auto outfit = game.path() / "gamedata/config/misc/outfit.ltx";
+    writeBytes(outfit, "[suit]\r\ncost = 1\r\n");
+    const std::string gamePath = game.gamePath();
+    const ReadBatch batch;
+    const auto first = currentGameView(kLayout, gamePath);
+    EXPECT_EQ(currentGameView(kLayout, gamePath), first);
+
+    ASSERT_TRUE(profile::writeText(gamePath + "gamedata\\config\\misc\\outfit.ltx", "suit", "cost", " 3"));
+    const auto written = currentGameView(kLayout, gamePath);
+    EXPECT_EQ(shown(*written, "suit", "cost"), "3 @suit");
+
+    // An edit from outside is seen by the next batch, not within this one.
+    writeBytes(outfit, "[suit]\r\ncost = 2\r\n");
+    EXPECT_EQ(currentGameView(kLayout, gamePath), written);
 }
 
 } // namespace
