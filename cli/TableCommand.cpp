@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Game.h"
 #include "core/Cp1251.h"
+#include "core/FileCache.h"
 #include "core/Lines.h"
 #include "core/Paths.h"
 #include "items/RecordReader.h"
@@ -60,6 +61,8 @@ int runTable(const Options& options, const Arguments& arguments)
     const StringList& names = NamedCell(game.cells, info.namesCell).list();
     const std::size_t itemCount
         = NamedCell(game.cells, recordReaderLayout(*category).sectionListCell).list().size();
+    // One table: every row read from the same version of each file.
+    const ReadBatch batch;
     for (std::size_t i = 0; i < itemCount; ++i) {
         channelValues.clear();
         reader.readItem(static_cast<std::int32_t>(i));

@@ -3,6 +3,8 @@
 #include "core/AsciiCase.h"
 #include "core/Lines.h"
 
+#include <algorithm>
+
 namespace quillet
 {
 
@@ -37,6 +39,8 @@ std::vector<std::string> parentList(std::string_view text)
 
 GameLtxFile::GameLtxFile(std::string_view bytes)
 {
+    // Room for a line per LF: no line is moved as the list grows.
+    lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t number = 0;
     std::size_t pos = 0;
     while (pos < bytes.size()) {

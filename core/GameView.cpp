@@ -77,13 +77,13 @@ GameView::GameView(const GameLayout& layout, std::string gamePath)
     std::vector<std::string> stack;
     const bool hasRoot = isFile(config + layout.rootFile);
     if (hasRoot)
-        load(config + layout.rootFile, stack);
+        loadFile(config + layout.rootFile, stack);
     for (const auto& file : layout.fallbackFiles) {
         if (!isFile(config + file) || loaded(config + file))
             continue;
         if (hasRoot)
             problems_.push_back({ GameProblem::Kind::NotLoadedByRoot, config + layout.rootFile, 0, file, {} });
-        load(config + file, stack);
+        loadFile(config + file, stack);
     }
 }
 
@@ -92,21 +92,25 @@ bool GameView::loaded(const std::string& path) const
     return std::find(nativeFiles_.begin(), nativeFiles_.end(), normalNative(path)) != nativeFiles_.end();
 }
 
-void GameView::load(const std::string& path, std::vector<std::string>& stack)
+void GameView::loadFile(const std::string& path, std::vector<std::string>& stack)
 {
-    const std::string native = normalNative(path);
     const FileVersionRef version = fileCache::get(path);
     read_.emplace_back(path, version);
-    if (!version)
-        return;
+    if (version)
+        load(path, normalNative(path), *version, stack);
+}
+
+void GameView::load(const std::string& path, const std::string& native, const FileVersion& version,
+    std::vector<std::string>& stack)
+{
     stack.push_back(native);
     const std::size_t ordinal = files_.size();
     files_.push_back({ path, 0 });
     nativeFiles_.push_back(native);
-    bytes_ += version->bytes().size();
+    bytes_ += version.bytes().size();
     GameSection* current = nullptr;
 
-    for (const GameLtxLine& line : version->as<GameLtxFile>().lines()) {
+    for (const GameLtxLine& line : version.as<GameLtxFile>().lines()) {
         switch (line.kind) {
         case GameLtxLine::Kind::Include: {
             ++includes_;
@@ -116,11 +120,15 @@ void GameView::load(const std::string& path, std::vector<std::string>& stack)
                 problems_.push_back({ GameProblem::Kind::IncludeOutsideGame, path, line.number, line.name, {} });
             else if (std::find(stack.begin(), stack.end(), targetNative) != stack.end())
                 problems_.push_back({ GameProblem::Kind::IncludeCycle, path, line.number, line.name, {} });
-            else if (!isFile(target)) {
+            else if (FileVersionRef included = fileCache::get(target)) {
+                read_.emplace_back(target, included);
+                load(target, targetNative, *included, stack);
+            } else {
                 read_.emplace_back(target, nullptr);
-                problems_.push_back({ GameProblem::Kind::MissingInclude, path, line.number, line.name, {} });
-            } else
-                load(target, stack);
+                // A file there that cannot be read is no missing include.
+                if (!isFile(target))
+                    problems_.push_back({ GameProblem::Kind::MissingInclude, path, line.number, line.name, {} });
+            }
             break;
         }
         case GameLtxLine::Kind::Head: {

@@ -105,7 +105,10 @@ public:
     bool current() const;
 
 private:
-    void load(const std::string& path, std::vector<std::string>& stack);
+    // Loads the file at this game path, when there is one to read.
+    void loadFile(const std::string& path, std::vector<std::string>& stack);
+    void load(const std::string& path, const std::string& native, const FileVersion& version,
+        std::vector<std::string>& stack);
     bool loaded(const std::string& path) const;
 
     std::string gamePath_;
