@@ -45,9 +45,8 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         // Line numbers count CR LF, CR and LF as one break each.
-        std::size_t stop = pos;
-        while (stop < bytes.size() && bytes[stop] != '\r' && bytes[stop] != '\n')
-            ++stop;
+        std::size_t stop = std::min(bytes.find('\n', pos), bytes.size());
+        stop = std::min(bytes.substr(0, stop).find('\r', pos), stop);
         const std::string_view raw = bytes.substr(pos, stop - pos);
         ++number;
         pos = stop + (bytes.substr(stop, 2) == "\r\n" ? 2 : 1);

@@ -47,6 +47,10 @@ TEST(LinesTest, CleanValueCutsCommentThenBlanksThenTabs)
         { "\"a;b//c\" ; note", "\"a;b//c\"" },
         { "\"weapons\\fn-2000 ; x", "\"weapons\\fn-2000" },
         { "x \"q\" // y", "x \"q\"" },
+        { "a ; \"b\"", "a" },
+        { "\"a;\" \"b//\" c;d", "\"a;\" \"b//\" c" },
+        { "\"x\" \"y;z", "\"x\" \"y" },
+        { "\"x\"//y", "\"x\"" },
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(cleanValue(text), expected) << text;
