@@ -40,7 +40,10 @@ std::vector<std::string> parentList(std::string_view text)
 GameLtxFile::GameLtxFile(std::string_view bytes)
 {
     // Room for a line per LF: no line is moved as the list grows.
-    lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    std::size_t lineFeeds = 0;
+    for (auto lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n', lf + 1))
+        ++lineFeeds;
+    lines_.reserve(lineFeeds + 1);
     std::size_t number = 0;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
