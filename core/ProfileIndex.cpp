@@ -2,6 +2,7 @@
 
 #include "core/AsciiCase.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -32,9 +33,11 @@ std::string_view trimBlanks(std::string_view text)
 
 std::size_t lineEndFrom(std::string_view text, std::size_t pos)
 {
-    while (pos < text.size() && !isLineEnd(text[pos]))
-        ++pos;
-    return pos;
+    if (pos >= text.size())
+        return pos;
+    // The library's searches: every key line of a section passes here.
+    const std::size_t lineFeed = std::min(text.find('\n', pos), text.size());
+    return std::min(text.substr(0, lineFeed).find('\r', pos), lineFeed);
 }
 
 struct Head {
