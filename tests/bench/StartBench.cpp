@@ -1,8 +1,9 @@
 // The model's start (item lists, weapon scan, names) as a new user meets it,
 // with nothing read yet, against the floor of reading the same files once
-// (open, fstat, read, close), interleaved in one process; and a game with ten
-// times the items against the same game once. The figures are the counters:
-// ratios of the median processor times.
+// (open, fstat, read, close), interleaved in one process, on the real game,
+// on Call of Pripyat's whole tree and on the game with ten times the items;
+// and the game with ten or a hundred times the items against the same game
+// once. The figures are the counters: ratios of the median processor times.
 
 #include "ScaledGame.h"
 
@@ -127,6 +128,14 @@ void BM_StartAgainstFloor_SoC10x(benchmark::State& state)
     startAgainstFloor(state, scaledGame(10));
 }
 BENCHMARK(BM_StartAgainstFloor_SoC10x)->Unit(benchmark::kMillisecond);
+
+// Call of Pripyat: the whole configuration tree that system.ltx loads, as big
+// as a large mod's.
+void BM_StartAgainstFloor_CoP(benchmark::State& state)
+{
+    startAgainstFloor(state, test::corpusGame("cop"));
+}
+BENCHMARK(BM_StartAgainstFloor_CoP)->Unit(benchmark::kMillisecond);
 
 // The same game at 1× (an aged copy, as the scaled one is) and at 10× or
 // 100×, started in turn.
