@@ -1,21 +1,16 @@
 #include "items/widgets/ColumnChartWindow.h"
 
 #include "core/Paths.h"
+#include "items/widgets/BarChartView.h"
 #include "items/widgets/QtText.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -27,51 +22,8 @@ namespace
 
 constexpr int kWidth = 720;
 constexpr int kPixelsPerBar = 22;
-constexpr int kChartFrame = 90; // title, value axis and margins
+constexpr int kChartFrame = 70; // title, value axis and margins
 constexpr int kMaximumChartHeight = 760;
-
-QChart* barChart(const QString& caption, const ColumnChart& data)
-{
-    auto* chart = new QChart;
-    chart->setTitle(caption);
-    chart->legend()->hide();
-    auto* set = new QBarSet(caption);
-    QStringList names;
-    // A horizontal bar chart draws its first category at the bottom: the
-    // largest value goes last so that it stands at the top.
-    for (auto bar = data.bars.rbegin(); bar != data.bars.rend(); ++bar) {
-        *set << bar->value;
-        names << toQString(bar->label);
-    }
-    // The theme draws bar labels in white, for labels inside the bars.
-    set->setLabelColor(Qt::black);
-    auto* series = new QHorizontalBarSeries;
-    series->append(set);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    chart->addSeries(series);
-
-    auto* nameAxis = new QBarCategoryAxis;
-    nameAxis->append(names);
-    // Names are what the chart is read by: whole, never cut to "...".
-    nameAxis->setTruncateLabels(false);
-    chart->addAxis(nameAxis, Qt::AlignLeft);
-    series->attachAxis(nameAxis);
-
-    auto* valueAxis = new QValueAxis;
-    const auto [low, high] = std::minmax_element(data.bars.begin(), data.bars.end(),
-        [](const ChartBar& a, const ChartBar& b) { return a.value < b.value; });
-    // Room beyond the longest bar for its label; zero always shows.
-    const double top = data.bars.empty() ? 1 : std::max(0.0, high->value);
-    const double bottom = data.bars.empty() ? 0 : std::min(0.0, low->value);
-    const double span = top - bottom > 0 ? top - bottom : 1;
-    valueAxis->setRange(bottom - (bottom < 0 ? span * 0.15 : 0), top + span * 0.15);
-    valueAxis->applyNiceNumbers();
-    chart->addAxis(valueAxis, Qt::AlignBottom);
-    series->attachAxis(valueAxis);
-    return chart;
-}
 
 QString severalNote(const ColumnChart& data)
 {
@@ -99,14 +51,13 @@ QString skippedText(const ColumnChart& data)
 
 ColumnChartWindow::ColumnChartWindow(const QString& caption, const ColumnChart& chart, QWidget* owner)
     : QWidget(owner, Qt::Window)
-    , view_(new QChartView(barChart(caption, chart), this))
+    , view_(new BarChartView(caption, chart, this))
     , note_(new QLabel(severalNote(chart), this))
     , skipped_(new QLabel(skippedText(chart), this))
     , saveButton_(new QPushButton(QStringLiteral("Сохранить PNG…"), this))
 {
     setWindowTitle(QStringLiteral("Диаграмма по столбцу «%1»").arg(caption));
     setAttribute(Qt::WA_DeleteOnClose);
-    view_->setRenderHint(QPainter::Antialiasing);
     const int barCount = static_cast<int>(chart.bars.size());
     view_->setMinimumHeight(std::min(kMaximumChartHeight, kChartFrame + kPixelsPerBar * std::max(barCount, 3)));
     note_->setWordWrap(true);

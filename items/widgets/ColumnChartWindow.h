@@ -12,11 +12,10 @@
 class QLabel;
 class QPushButton;
 
-class QChart;
-class QChartView;
-
 namespace quillet
 {
+
+class BarChartView;
 
 class ColumnChartWindow : public QWidget
 {
@@ -28,7 +27,7 @@ public:
     // The whole window as a picture; false when the file cannot be written.
     bool savePng(const QString& path);
 
-    QChartView* chartView() const { return view_; }
+    BarChartView* chartView() const { return view_; }
     QLabel* noteLabel() const { return note_; }
     QLabel* skippedLabel() const { return skipped_; }
     QPushButton* saveButton() const { return saveButton_; }
@@ -40,7 +39,7 @@ public:
 private:
     void saveAsAsked();
 
-    QChartView* view_;
+    BarChartView* view_;
     QLabel* note_;
     QLabel* skipped_;
     QPushButton* saveButton_;

@@ -4,29 +4,67 @@
 
 #include <cerrno>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace quillet
 {
 
 namespace
 {
 
+// The file errors that Qt's translations word; the numbers are the system's
+// own: errno values on POSIX, the system's error codes on Windows.
+enum class FileError { Other, PermissionDenied, NoSuchFile, DiskFull, TooManyOpenFiles };
+
+FileError fileError(int error)
+{
+    switch (error) {
+#ifdef _WIN32
+    case ERROR_ACCESS_DENIED:
+        return FileError::PermissionDenied;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return FileError::NoSuchFile;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return FileError::DiskFull;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return FileError::TooManyOpenFiles;
+#else
+    case EACCES:
+    case EPERM:
+        return FileError::PermissionDenied;
+    case ENOENT:
+        return FileError::NoSuchFile;
+    case ENOSPC:
+        return FileError::DiskFull;
+    case EMFILE:
+        return FileError::TooManyOpenFiles;
+#endif
+    default:
+        return FileError::Other;
+    }
+}
+
 QString systemErrorText(int error)
 {
     // Qt's translations carry these texts of the file functions; the others
     // come as the system words them.
-    switch (error) {
-    case EACCES:
-    case EPERM:
+    switch (fileError(error)) {
+    case FileError::PermissionDenied:
         return QCoreApplication::translate("QIODevice", "Permission denied");
-    case ENOENT:
+    case FileError::NoSuchFile:
         return QCoreApplication::translate("QIODevice", "No such file or directory");
-    case ENOSPC:
+    case FileError::DiskFull:
         return QCoreApplication::translate("QIODevice", "No space left on device");
-    case EMFILE:
+    case FileError::TooManyOpenFiles:
         return QCoreApplication::translate("QIODevice", "Too many open files");
-    default:
-        return qt_error_string(error);
+    case FileError::Other:
+        break;
     }
+    return qt_error_string(error);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The summary table's context menu: chart, "Сортировать", copy and CSV.
 
+#include "items/widgets/BarChartView.h"
 #include "items/widgets/ColumnChartWindow.h"
 #include "items/widgets/QtText.h"
 #include "items/widgets/SummaryTable.h"
@@ -8,20 +9,17 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QHorizontalBarSeries>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace quillet;
 using namespace quillet::test;
@@ -66,6 +64,19 @@ std::vector<std::vector<std::string>> tableAsUtf8(const SummaryTable& table)
             records.back().push_back(table.cellText(r, c).toStdString());
     }
     return records;
+}
+
+// How many pixels of the rectangle in the picture have the colour, or are
+// dark (text) when no colour is given.
+int pixelsIn(const QImage& image, const QRect& rect, std::optional<QColor> colour = std::nullopt)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += colour ? pixel == *colour : pixel.lightness() < 100;
+        }
+    return count;
 }
 
 } // namespace
@@ -178,28 +189,56 @@ TEST(ColumnChartWindowTest, ChartsTheNumbersOfAColumnLargestOnTopAndListsTheRest
     fill(table);
     auto* window = qobject_cast<ColumnChartWindow*>(table.showColumnChart(2));
     ASSERT_TRUE(window);
-    QChart* chart = window->chartView()->chart();
-    ASSERT_EQ(chart->series().size(), 1);
-    auto* series = qobject_cast<QHorizontalBarSeries*>(chart->series().front());
-    ASSERT_TRUE(series);
-    ASSERT_EQ(series->barSets().size(), 1);
-    QBarSet* set = series->barSets().front();
-    ASSERT_EQ(set->count(), 2);
-    // The first category is drawn at the bottom: the smallest value.
-    EXPECT_DOUBLE_EQ(set->at(0), 0.35);
-    EXPECT_DOUBLE_EQ(set->at(1), 0.9);
-    auto* names = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).front());
-    ASSERT_TRUE(names);
-    EXPECT_EQ(names->categories(),
-        QStringList({ QString::fromUtf8("АК-74; \"Укороченный\""), QString::fromUtf8("СВД") }));
-    EXPECT_FALSE(names->truncateLabels());
-    EXPECT_TRUE(series->isLabelsVisible());
-    // Labels stand beyond the bars' ends, on the white chart.
-    EXPECT_EQ(series->labelsPosition(), QAbstractBarSeries::LabelsOutsideEnd);
-    EXPECT_EQ(set->labelColor(), QColor(Qt::black));
+    BarChartView* chart = window->chartView();
+    ASSERT_EQ(chart->barCount(), 2);
+    // СВД's 0.9 stands above АК-74's 0.35, and its bar is longer.
+    EXPECT_LT(chart->barRect(0).bottom(), chart->barRect(1).top());
+    EXPECT_GT(chart->barRect(0).width(), 2 * chart->barRect(1).width());
+    const QImage picture = chart->grab().toImage();
+    const QFontMetrics metrics(chart->font());
+    const QString names[] = { QString::fromUtf8("СВД"), QString::fromUtf8("АК-74; \"Укороченный\"") };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        // Each bar drawn in its colour, its name whole on its left and its
+        // value in black beyond its end, all inside the chart.
+        const QRect bar = chart->barRect(i);
+        EXPECT_GT(pixelsIn(picture, bar.adjusted(1, 1, -1, -1), BarChartView::barColour()),
+            (bar.width() - 2) * (bar.height() - 2) * 9 / 10);
+        EXPECT_GE(chart->nameRect(i).width(), metrics.horizontalAdvance(names[i]));
+        EXPECT_GE(chart->nameRect(i).left(), 0);
+        EXPECT_GT(pixelsIn(picture, chart->nameRect(i)), 10);
+        EXPECT_GT(chart->valueRect(i).left(), bar.right());
+        EXPECT_LE(chart->valueRect(i).right(), chart->width());
+        EXPECT_GT(pixelsIn(picture, chart->valueRect(i)), 5);
+    }
+    // The value axis starts at zero and goes on in round steps past 0.9.
+    const std::vector<double> ticks = chart->ticks();
+    ASSERT_GE(ticks.size(), 2u);
+    EXPECT_EQ(ticks.front(), 0);
+    EXPECT_GE(ticks.back(), 0.9);
+    EXPECT_NEAR(ticks[1] - ticks[0], 0.2, 1e-9);
     EXPECT_TRUE(window->noteLabel()->text().contains(QString::fromUtf8("АК-74")));
     EXPECT_TRUE(window->skippedLabel()->text().contains(QString::fromUtf8("Гроза: «---»")));
     EXPECT_TRUE(window->windowTitle().contains(QString::fromUtf8("урон")));
+    window->close();
+}
+
+TEST(ColumnChartWindowTest, NegativeValuesGrowLeftOfZero)
+{
+    SummaryTable table(nullptr);
+    table.setColumns("n;v");
+    table.appendRow({ "plus", "2" });
+    table.appendRow({ "minus", "-1" });
+    auto* window = qobject_cast<ColumnChartWindow*>(table.showColumnChart(1));
+    ASSERT_TRUE(window);
+    BarChartView* chart = window->chartView();
+    ASSERT_EQ(chart->barCount(), 2);
+    // Both bars meet at zero; the negative one's value stands on its left,
+    // clear of the names.
+    EXPECT_EQ(chart->barRect(0).left(), chart->barRect(1).right());
+    EXPECT_LT(chart->valueRect(1).right(), chart->barRect(1).left());
+    EXPECT_LT(chart->nameRect(1).right(), chart->valueRect(1).left());
+    EXPECT_EQ(chart->ticks().front(), -1);
     window->close();
 }
 
@@ -219,15 +258,7 @@ TEST(ColumnChartWindowTest, SavesTheWindowAsAPngWithItsBars)
     QImage image(path);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), window->size() * window->devicePixelRatio());
-    // The bars are drawn in the series' colour, which the background is not.
-    const QColor barColour = qobject_cast<QHorizontalBarSeries*>(window->chartView()->chart()->series().front())
-                                 ->barSets()
-                                 .front()
-                                 ->color();
-    int barPixels = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            barPixels += image.pixelColor(x, y) == barColour;
-    EXPECT_GT(barPixels, 1000);
+    // The bars are drawn in their colour, which the background is not.
+    EXPECT_GT(pixelsIn(image, image.rect(), BarChartView::barColour()), 1000);
     window->close();
 }

@@ -8,10 +8,23 @@
 
 #include <cerrno>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace quillet::test
 {
 namespace
 {
+
+// The system's own numbers for a refused access and a full disk.
+#ifdef _WIN32
+constexpr int kAccessDenied = ERROR_ACCESS_DENIED;
+constexpr int kDiskFull = ERROR_DISK_FULL;
+#else
+constexpr int kAccessDenied = EACCES;
+constexpr int kDiskFull = ENOSPC;
+#endif
 
 TEST(WriteFailureTextTest, EveryFailureIsToldInRussian)
 {
@@ -23,8 +36,8 @@ TEST(WriteFailureTextTest, EveryFailureIsToldInRussian)
         { WriteResult::failed(WriteFailure::OutsideGame, "out"),
             QStringLiteral("файл или ссылка ведёт за пределы папки игры") },
         // The system's errors in the words of Qt's own Russian translation.
-        { WriteResult::systemFailure(EACCES, "x"), QStringLiteral("Доступ запрещён") },
-        { WriteResult::systemFailure(ENOSPC, "x"), QStringLiteral("Нет свободного места на устройстве") },
+        { WriteResult::systemFailure(kAccessDenied, "x"), QStringLiteral("Доступ запрещён") },
+        { WriteResult::systemFailure(kDiskFull, "x"), QStringLiteral("Нет свободного места на устройстве") },
     };
     for (const auto& [result, text] : cases)
         EXPECT_EQ(writeFailureText(result), text) << result.reason;
