@@ -11,7 +11,7 @@ windows_toolchain="$PWD/scripts/windows/mingw-toolchain.cmake"
 qt_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null || true)"
 qt_cache="$windows_cache/qt-$qt_version"
 qt_prefix="$qt_cache/install"
-qt_ready() { [ -n "$qt_version" ] && [ -f "$qt_prefix/.ready" ]; }
+qt_ready() { [ -n "$qt_version" ] && [ -f "$qt_prefix/.built" ]; }
 
 # The libraries the model links (libsquish, libjpeg, libpng with zlib), built
 # for Windows from Debian's sources of the installed Linux versions.
