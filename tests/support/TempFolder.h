@@ -18,7 +18,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     // The folder as the program writes a game folder: with a trailing separator.
-    std::string gamePath() const { return path_.string() + "/"; }
+    std::string gamePath() const { return path_.string() + char(std::filesystem::path::preferred_separator); }
     std::string file(std::string_view relative) const { return (path_ / relative).string(); }
     // A file of the folder as the model names what it finds in a listing:
     // gamePath() and the relative path in the system's separators.

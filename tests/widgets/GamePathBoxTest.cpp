@@ -1,4 +1,5 @@
 #include "app/GamePathBox.h"
+#include "items/widgets/QtText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,8 @@ TEST(GamePathBoxTest, ShowsNoPathUntilToldThenTheGameFolder)
     EXPECT_EQ(box.shownPath(), QStringLiteral("не указан"));
     EXPECT_EQ(cells.cell("gamepath").tag(), Tag::String);
 
-    cells.cell("gamepath") = TData("/games/Зона/");
+    // A game path in the system's own form: Windows-1251 on Windows.
+    cells.cell("gamepath") = TData(toGamePath(QStringLiteral("/games/Зона/")).value());
     box.showGamePath();
     EXPECT_EQ(box.shownPath(), QStringLiteral("/games/Зона/"));
 }
