@@ -34,7 +34,15 @@ TempFolder::~TempFolder()
 
 void TempFolder::copyFrom(const fs::path& source) const
 {
-    fs::copy(source, path_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // File by file: the compiler's library on Windows takes two folders of one
+    // drive for the same one and refuses to copy one into the other.
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path target = path_ / fs::relative(entry.path(), source);
+        if (entry.is_directory())
+            fs::create_directories(target);
+        else
+            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+    }
     for (auto& entry : fs::recursive_directory_iterator(path_))
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
 }

@@ -10,6 +10,7 @@
 #include "items/widgets/ParamPanel.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -88,7 +89,7 @@ TEST_F(ChangesWindowTest, ListsTheSavedValuesAndRefreshesAfterEverySave)
 
     saveRifle(2, { { 0, "4.1" }, { 1, "7000" } });
     ASSERT_EQ(changes->table()->rowCount(), 2);
-    const QString svdFile = QString::fromUtf8("gamedata/config/weapons/w_svd.ltx");
+    const QString svdFile = QDir::toNativeSeparators(QStringLiteral("gamedata/config/weapons/w_svd.ltx"));
     // In the order of the file's lines.
     EXPECT_EQ(rowTexts(0),
         QStringList({ QString::fromUtf8("Снайперская винтовка СВД"), "cost", "6500", "7000", svdFile }));

@@ -32,7 +32,9 @@ TEST(MainWindowCommandLineTest, GameAndGrabFoldersBecomeAbsolute)
 {
     const StartOptions options = parseCommandLine({ QStringLiteral("--grab"), QStringLiteral("shots"),
         QStringLiteral("--game"), QStringLiteral("/games/zone") });
-    EXPECT_EQ(options.gameFolder, QStringLiteral("/games/zone"));
+    // On Windows a folder from the root gets the current drive, and backslashes.
+    EXPECT_EQ(options.gameFolder,
+        QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("/games/zone"))));
     EXPECT_EQ(options.grabFolder, QDir::current().absoluteFilePath(QStringLiteral("shots")));
     EXPECT_FALSE(options.showInfo);
 

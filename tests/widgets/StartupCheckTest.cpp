@@ -187,8 +187,11 @@ TEST_F(StartupCheckTest, RestorePutsBackupBytesBackAndLeavesFilesWithoutBackupAl
         const std::string expected = i == 1 ? "edited 1" : original[i];
         EXPECT_EQ(readBytes(game.path() / kGameFiles[i]), expected);
     }
-    // No stray file appears for the fifth line's blank.
+#ifndef _WIN32
+    // No stray file appears for the fifth line's blank (Windows itself drops
+    // a name's trailing blanks).
     EXPECT_FALSE(fs::exists(game.path() / "gamedata/config/text/rus/string_table_enc_weapons.xml "));
+#endif
 }
 
 TEST_F(StartupCheckTest, GameFolderFromTheCommandLineReplacesTheFirstRunQuestions)
