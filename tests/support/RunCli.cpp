@@ -102,8 +102,17 @@ CliResult runProgram(const std::filesystem::path& program, const std::vector<std
     startup.hStdOutput = writeEnd;
     startup.hStdError = errors;
     PROCESS_INFORMATION process {};
-    const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-        CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    // A start that fails (a busy Wine may fail one) is tried again a few
+    // times; the reason of the last failure goes with the result.
+    BOOL started = FALSE;
+    DWORD startError = 0;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        if (attempt > 0)
+            Sleep(500);
+        started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+            nullptr, nullptr, &startup, &process);
+        startError = started ? 0 : GetLastError();
+    }
     CloseHandle(writeEnd);
     CloseHandle(nul);
     CloseHandle(errors);
@@ -121,6 +130,9 @@ CliResult runProgram(const std::filesystem::path& program, const std::vector<std
     }
     CloseHandle(readEnd);
     result.errors = takeErrors(errorFile);
+    if (!started)
+        result.errors
+            += "cannot start " + program.string() + ": system error " + std::to_string(startError) + "\n";
     return result;
 }
 
