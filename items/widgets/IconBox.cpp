@@ -74,15 +74,37 @@ QImage IconBox::picture() const
     return picture_->image();
 }
 
+void IconBox::cutForForm()
+{
+    descriptor_.artefactForm ? showArtefactIcon() : cutStandardIcon();
+}
+
+IconBox::CutsHeld::CutsHeld(IconBox& box)
+    : box_(box)
+{
+    ++box_.cutHolds_;
+}
+
+IconBox::CutsHeld::~CutsHeld()
+{
+    if (--box_.cutHolds_ == 0 && box_.cutHeldBack_) {
+        box_.cutHeldBack_ = false;
+        box_.cutForForm();
+    }
+}
+
 void IconBox::cutAndShow(
     const TData& texture, const TData& left, const TData& top, const TData& width, const TData& height)
 {
+    if (cutHolds_ > 0) {
+        cutHeldBack_ = true;
+        return;
+    }
     QtBitmap* bitmap = textureOf(texture);
     if (!bitmap)
         return;
     if (bitmap->isLoading()) {
-        afterFilling_.run(
-            *bitmap, this, [this] { descriptor_.artefactForm ? showArtefactIcon() : cutStandardIcon(); });
+        afterFilling_.run(*bitmap, this, [this] { cutForForm(); });
         return;
     }
     showTextureProblem(*bitmap);

@@ -44,6 +44,22 @@ public:
 
     QImage picture() const;
 
+    // While one of these lives, the box takes every value and every request
+    // to show its icon, but cuts the icon only once, for the values it holds
+    // when the last one ends: a page that reads many items in one go
+    // ("Вставить все") shows only the last of them.
+    class CutsHeld
+    {
+    public:
+        explicit CutsHeld(IconBox& box);
+        ~CutsHeld();
+        CutsHeld(const CutsHeld&) = delete;
+        CutsHeld& operator=(const CutsHeld&) = delete;
+
+    private:
+        IconBox& box_;
+    };
+
 signals:
     void clicked();
 
@@ -54,6 +70,8 @@ private:
     void cutAndShow(
         const TData& texture, const TData& left, const TData& top, const TData& width, const TData& height);
     void showTextureProblem(const QtBitmap& texture);
+    // Cuts as the box's form does, from the values it holds now.
+    void cutForForm();
 
     // The indexes the panel sends the rectangle values under.
     enum RectangleValue { Width, Height, Left, Top, RectangleValueCount };
@@ -67,6 +85,8 @@ private:
     std::int32_t artefactTop_ = 0;
     std::shared_ptr<QtBitmap> texture_ = std::make_shared<QtBitmap>();
     AfterFilling afterFilling_;
+    int cutHolds_ = 0;
+    bool cutHeldBack_ = false;
 };
 
 } // namespace quillet

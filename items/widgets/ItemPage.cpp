@@ -316,6 +316,7 @@ void ItemPage::insertAllRows()
     const ReadBatch batch;
     // Nothing is painted before the last item has been read again.
     const ParamPanel::LabelSizesHeld labelSizesHeld(*panel_);
+    const IconBox::CutsHeld cutsHeld(*iconBox_);
     okFlag_ = false;
     // With a filter, "all" are the items the list shows.
     for (int i : filter_->shownRows()) {

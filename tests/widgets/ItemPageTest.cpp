@@ -257,6 +257,20 @@ TEST(ItemPage, InsertAllLeavesEveryValueLabelSizedToItsText)
     EXPECT_GT(changed, 0);
 }
 
+TEST(ItemPage, InsertAllLeavesTheIconOfTheLastItemRead)
+{
+    // Nothing selected: the last item read stays on the panel, its icon too,
+    // as when it is selected.
+    OpenPage open(Category::Slot2);
+    const QImage before = open.page.iconBox()->picture();
+    QTest::mouseClick(open.page.button(ItemPage::InsertAll), Qt::LeftButton);
+    const QImage afterInsertAll = open.page.iconBox()->picture();
+
+    open.select(open.page.itemList()->count() - 1);
+    EXPECT_NE(afterInsertAll, before);
+    EXPECT_EQ(afterInsertAll, open.page.iconBox()->picture());
+}
+
 TEST(ItemPage, InsertDeleteClearAndSortTheTable)
 {
     OpenPage open(Category::Slot2);
