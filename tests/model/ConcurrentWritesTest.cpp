@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace quillet
@@ -40,13 +41,18 @@ TEST(ConcurrentWritesTest, TwoProcessesLoseNoWrite)
     writeBytes(file, "[wpn_ak74]\r\ncost = 1500\r\n");
     // Each writer starts quillet-cli again and again; the two run side by side.
     std::atomic<int> failed { 0 };
+    std::mutex errorsGuard;
+    std::string errors; // what the failed runs said, to tell a refused write from a lost one
     auto writer = [&](int number) {
-        for (int i = 0; i < kWritesPerWriter; ++i)
-            if (runCli({ "ltx", "set", file, "wpn_ak74", "k" + std::to_string(number) + "_" + std::to_string(i),
-                           std::to_string(i) })
-                    .status
-                != 0)
+        for (int i = 0; i < kWritesPerWriter; ++i) {
+            const auto run = runCli({ "ltx", "set", file, "wpn_ak74",
+                "k" + std::to_string(number) + "_" + std::to_string(i), std::to_string(i) });
+            if (run.status != 0) {
                 ++failed;
+                const std::lock_guard lock(errorsGuard);
+                errors += "status " + std::to_string(run.status) + ": " + run.errors + "\n";
+            }
+        }
     };
     std::thread first(writer, 0);
     std::thread second(writer, 1);
@@ -55,7 +61,7 @@ TEST(ConcurrentWritesTest, TwoProcessesLoseNoWrite)
 
     const int found = keysFound(file, 2);
     std::cout << "two processes: writes attempted " << 2 * kWritesPerWriter << ", found " << found << '\n';
-    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(failed, 0) << errors;
     EXPECT_EQ(found, 2 * kWritesPerWriter);
     EXPECT_EQ(profile::readText(file, "wpn_ak74", "cost"), "1500");
 }
