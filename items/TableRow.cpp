@@ -21,18 +21,23 @@ bool isDigit(char c)
 
 } // namespace
 
-std::string formatRow(std::string_view format, const std::vector<std::string>& parameters)
+namespace
 {
-    std::string row;
+
+// Walks a format left to right: literal text to onText, each "%N" to
+// onParameter(N); "%%" is a literal "%", a lone "%" ordinary text.
+template <typename OnText, typename OnParameter>
+void scanFormat(std::string_view format, OnText onText, OnParameter onParameter)
+{
     std::size_t pos = 0;
     while (pos < format.size()) {
         const char c = format[pos++];
         if (c != '%' || pos == format.size()) {
-            row += c;
+            onText(c);
             continue;
         }
         if (format[pos] == '%') {
-            row += '%';
+            onText('%');
             ++pos;
             continue;
         }
@@ -40,15 +45,37 @@ std::string formatRow(std::string_view format, const std::vector<std::string>& p
         while (pos < format.size() && isDigit(format[pos]))
             ++pos;
         if (pos == digitsStart) {
-            row += c; // a lone "%" is ordinary text
+            onText(c);
             continue;
         }
         // textToInteger saturates, so a long run of digits names no parameter.
-        const std::int32_t number = textToInteger(format.substr(digitsStart, pos - digitsStart));
-        if (number >= 1 && static_cast<std::size_t>(number) <= parameters.size())
-            row += parameters[number - 1];
+        onParameter(textToInteger(format.substr(digitsStart, pos - digitsStart)));
     }
+}
+
+} // namespace
+
+std::string formatRow(std::string_view format, const std::vector<std::string>& parameters)
+{
+    std::string row;
+    scanFormat(
+        format, [&](char c) { row += c; },
+        [&](std::int32_t number) {
+            if (number >= 1 && static_cast<std::size_t>(number) <= parameters.size())
+                row += parameters[number - 1];
+        });
     return row;
+}
+
+std::vector<std::vector<int>> rowCellParameters(std::string_view format)
+{
+    std::vector<std::vector<int>> cells;
+    for (const std::string& cell : splitRowCells(format)) {
+        std::vector<int>& numbers = cells.emplace_back();
+        scanFormat(
+            cell, [](char) {}, [&](std::int32_t number) { numbers.push_back(number); });
+    }
+    return cells;
 }
 
 std::vector<std::string> formatRowCells(std::string_view format, const std::vector<std::string>& parameters)

@@ -20,6 +20,10 @@ std::string formatRow(std::string_view format, const std::vector<std::string>& p
 // in its own cell instead of shifting the rest of the row.
 std::vector<std::string> formatRowCells(std::string_view format, const std::vector<std::string>& parameters);
 
+// The parameters (1-based, as written) that each cell of such a format names,
+// in order: which values a summary cell shows.
+std::vector<std::vector<int>> rowCellParameters(std::string_view format);
+
 struct ColumnDefinition {
     std::string caption;
     int width;

@@ -301,12 +301,26 @@ void ItemPage::insertRow()
     const int selected = selectedRow();
     std::vector<std::string> parameters { selected >= 0 ? gameText(list_->item(selected)->text())
                                                         : std::string() };
-    for (int k = 0; k < panel_->currentCount(); ++k)
+    std::vector<QString> inheritedFrom { QString() };
+    for (int k = 0; k < panel_->currentCount(); ++k) {
         parameters.push_back(gameText(panel_->currentValue(k)));
+        inheritedFrom.push_back(panel_->inheritedFrom(k));
+    }
+    const char* format = categoryInfo(category_).rowFormat;
     QStringList cells;
-    for (const std::string& cell : formatRowCells(categoryInfo(category_).rowFormat, parameters))
+    for (const std::string& cell : formatRowCells(format, parameters))
         cells << toQString(cell);
-    table_->appendRow(cells);
+    // A cell is inherited when a value it shows is.
+    QStringList cellsInheritedFrom;
+    for (const std::vector<int>& numbers : rowCellParameters(format)) {
+        QStringList from;
+        for (int number : numbers)
+            if (number >= 1 && number <= static_cast<int>(inheritedFrom.size())
+                && !inheritedFrom[number - 1].isEmpty())
+                from << inheritedFrom[number - 1];
+        cellsInheritedFrom << from.join(QLatin1Char('\n'));
+    }
+    table_->appendRow(cells, cellsInheritedFrom);
 }
 
 void ItemPage::insertAllRows()

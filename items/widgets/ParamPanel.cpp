@@ -4,6 +4,7 @@
 #include "items/widgets/GridScale.h"
 #include "items/widgets/QtText.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,8 @@ namespace
 
 // The Windows colour of an active window border, the read-only fields' background.
 const QColor activeBorderColour(180, 180, 180);
+// An inherited current value: grey, yet dark enough to read on that background.
+const QColor inheritedTextColour(96, 96, 96);
 
 QString fromUtf8(const char* text)
 {
@@ -100,6 +103,8 @@ void ParamPanel::build(const PanelControlSpec& spec)
     }
     if (spec.hint)
         control->setToolTip(fromUtf8(spec.hint));
+    if (spec.kind == PanelControl::CurrentField)
+        currentFieldHints_[static_cast<QLineEdit*>(control)] = fromUtf8(spec.hint);
     if (spec.kind == PanelControl::Caption)
         captions_.emplace_back(text, static_cast<QLabel*>(control));
     if (spec.editIndex >= 0)
@@ -173,18 +178,25 @@ void ParamPanel::showOnInput(int source, const TData& value)
     QString text = toQString(value.toText());
     if (source == descriptor_.ammoListSource)
         text.remove(QStringLiteral("ammo_"));
-    showText(source, text);
+    QString inheritedFrom;
+    if (const TData origin = value.rest(); !origin.isNull())
+        inheritedFrom = QStringLiteral("унаследовано из [%1] (%2)")
+                            .arg(toQString(origin.toText()), QFile::decodeName(origin.rest().toText().c_str()));
+    showText(source, text, inheritedFrom);
 }
 
-void ParamPanel::showText(int source, const QString& text)
+void ParamPanel::showText(int source, const QString& text, const QString& inheritedFrom)
 {
     for (const auto& [controlSource, control] : sourceControls_) {
         if (controlSource != source)
             continue;
-        if (auto* label = qobject_cast<QLabel*>(control))
+        if (auto* label = qobject_cast<QLabel*>(control)) {
             showLabelText(label, text);
-        else if (auto* field = qobject_cast<QLineEdit*>(control))
+        } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
             field->setText(text);
+            if (field->isReadOnly())
+                showInherited(field, inheritedFrom);
+        }
     }
 }
 
@@ -216,6 +228,27 @@ ParamPanel::LabelSizesHeld::~LabelSizesHeld()
         panel_.sizeHeldLabels();
 }
 
+void ParamPanel::showInherited(QLineEdit* field, const QString& inheritedFrom)
+{
+    const bool inherited = !inheritedFrom.isEmpty();
+    const auto shown = inheritedFrom_.find(field);
+    if (inherited && shown != inheritedFrom_.end() && shown->second == inheritedFrom)
+        return;
+    if (!inherited && shown == inheritedFrom_.end())
+        return; // the item's own value, shown as every field starts
+    QFont font = field->font();
+    font.setItalic(inherited);
+    field->setFont(font);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, inherited ? inheritedTextColour : this->palette().color(QPalette::Text));
+    field->setPalette(palette);
+    field->setToolTip(inherited ? inheritedFrom : currentFieldHints_[field]);
+    if (inherited)
+        inheritedFrom_[field] = inheritedFrom;
+    else
+        inheritedFrom_.erase(shown);
+}
+
 void ParamPanel::clearNewValues()
 {
     for (size_t e = 0; e < newFields_.size(); ++e)
@@ -226,6 +259,12 @@ void ParamPanel::clearNewValues()
 QString ParamPanel::currentValue(int dataPoint) const
 {
     return currentFields_.at(currentOrder_.at(dataPoint))->text();
+}
+
+QString ParamPanel::inheritedFrom(int dataPoint) const
+{
+    const auto found = inheritedFrom_.find(currentFields_.at(currentOrder_.at(dataPoint)));
+    return found == inheritedFrom_.end() ? QString() : found->second;
 }
 
 QString ParamPanel::newValue(int editIndex) const

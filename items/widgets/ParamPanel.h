@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     ParamPanel(const PanelDescriptor& descriptor, std::vector<int> currentOrder, QWidget* page);
 
     // Input 0: a (channel, value) chain; the value goes to the channel's control.
+    // A value the item inherits carries two more links, the section it comes
+    // from and that section's file: its current-value field shows it in grey
+    // italics and says where it comes from in its tool-tip.
     void showValue(const TData& chain);
     // The same for a value whose source (channel or panel input) is already known.
     void showOnInput(int source, const TData& value);
@@ -42,6 +46,9 @@ public:
     QString currentValue(int dataPoint) const;
     // Data points K … 2K−1: the typed new value of edit index e.
     QString newValue(int editIndex) const;
+    // Where the current value of a data point comes from when the item only
+    // inherits it ("унаследовано из [section] (file)"); empty for its own.
+    QString inheritedFrom(int dataPoint) const;
 
     // A typed value that cannot be written to the game's files: the field keeps
     // its text, gets a red frame and says why, until its text is edited.
@@ -74,6 +81,7 @@ public:
     };
 
     QLineEdit* newValueField(int editIndex) const { return newFields_.at(editIndex); }
+    QLineEdit* currentValueField(int editIndex) const { return currentFields_.at(editIndex); }
     // Every control that joins the page's tab chain, with its tab order.
     const std::vector<std::pair<int, QWidget*>>& tabStops() const { return tabStops_; }
 
@@ -85,7 +93,8 @@ signals:
 
 private:
     void build(const PanelControlSpec& spec);
-    void showText(int source, const QString& text);
+    void showText(int source, const QString& text, const QString& inheritedFrom);
+    void showInherited(QLineEdit* field, const QString& inheritedFrom);
     void setMarked(int editIndex, bool marked);
     void makeRoomAfter(QLabel* label);
     void showLabelText(QLabel* label, const QString& text);
@@ -96,6 +105,8 @@ private:
     std::vector<std::pair<int, QWidget*>> sourceControls_; // (source, label or field)
     std::vector<QLineEdit*> currentFields_; // by edit index
     std::vector<QLineEdit*> newFields_; // by edit index
+    std::map<const QLineEdit*, QString> currentFieldHints_; // restored when a value is the item's own
+    std::map<const QLineEdit*, QString> inheritedFrom_; // current fields showing an inherited value
     std::vector<int> currentOrder_;
     std::vector<bool> marked_;
     std::vector<QString> newFieldHints_; // restored when a mark goes

@@ -119,9 +119,9 @@ void SummaryTable::loadFile(std::string_view path)
     }
 }
 
-void SummaryTable::appendRow(const QStringList& cells)
+void SummaryTable::appendRow(const QStringList& cells, const QStringList& inheritedFrom)
 {
-    addRow(cells);
+    addRow({ cells, inheritedFrom });
     // A row added at the end leaves the table unsorted: the header must not
     // claim otherwise, and the next click on it sorts ascending again.
     forgetHeaderSort();
@@ -133,12 +133,21 @@ void SummaryTable::forgetHeaderSort()
     horizontalHeader()->setSortIndicatorShown(false);
 }
 
-void SummaryTable::addRow(const QStringList& cells)
+void SummaryTable::addRow(const Row& cells)
 {
     const int row = rowCount();
     insertRow(row);
-    for (int c = 0; c < std::min<int>(cells.size(), columnCount()); ++c)
-        setItem(row, c, new QTableWidgetItem(cells[c]));
+    for (int c = 0; c < std::min<int>(cells.cells.size(), columnCount()); ++c) {
+        auto* cell = new QTableWidgetItem(cells.cells[c]);
+        if (const QString from = cells.inheritedFrom.value(c); !from.isEmpty()) {
+            QFont font = cell->font();
+            font.setItalic(true);
+            cell->setFont(font);
+            cell->setForeground(Qt::gray);
+            cell->setToolTip(from);
+        }
+        setItem(row, c, cell);
+    }
 }
 
 void SummaryTable::deleteSelectedRow()
@@ -158,19 +167,21 @@ void SummaryTable::deleteAllRows()
     setRowCount(0);
 }
 
-std::vector<QStringList> SummaryTable::allRows() const
+std::vector<SummaryTable::Row> SummaryTable::allRows() const
 {
-    std::vector<QStringList> rows(rowCount());
+    std::vector<Row> rows(rowCount());
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            rows[r] << cellText(r, c);
+        for (int c = 0; c < columnCount(); ++c) {
+            rows[r].cells << cellText(r, c);
+            rows[r].inheritedFrom << cellInheritedFrom(r, c);
+        }
     return rows;
 }
 
-void SummaryTable::replaceRows(const std::vector<QStringList>& rows)
+void SummaryTable::replaceRows(const std::vector<Row>& rows)
 {
     setRowCount(0);
-    for (const QStringList& row : rows)
+    for (const Row& row : rows)
         addRow(row);
 }
 
@@ -178,12 +189,12 @@ void SummaryTable::sortRowsBy(int column)
 {
     if (column < 0 || column >= columnCount())
         return;
-    std::vector<QStringList> rows = allRows();
+    std::vector<Row> rows = allRows();
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
     std::stable_sort(rows.begin(), rows.end(),
-        [&](const QStringList& a, const QStringList& b) { return collator.compare(a[column], b[column]) < 0; });
+        [&](const Row& a, const Row& b) { return collator.compare(a.cells[column], b.cells[column]) < 0; });
     replaceRows(rows);
     forgetHeaderSort();
 }
@@ -203,10 +214,10 @@ void SummaryTable::sortByHeader(int column)
         double number;
         QString text;
     };
-    std::vector<QStringList> rows = allRows();
+    std::vector<Row> rows = allRows();
     std::vector<Key> keys;
-    for (const QStringList& row : rows) {
-        const QString& cell = row[column];
+    for (const Row& row : rows) {
+        const QString& cell = row.cells[column];
         const auto number = numberOf(cell);
         keys.push_back({ cell.isEmpty() ? 0 : number ? 1 : 2, number.value_or(0), cell });
     }
@@ -225,7 +236,7 @@ void SummaryTable::sortByHeader(int column)
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return sortedDescending_ ? less(keys[b], keys[a]) : less(keys[a], keys[b]);
     });
-    std::vector<QStringList> sorted;
+    std::vector<Row> sorted;
     for (std::size_t i : order)
         sorted.push_back(rows[i]);
     replaceRows(sorted);
@@ -237,6 +248,13 @@ QString SummaryTable::cellText(int row, int column) const
 {
     const QTableWidgetItem* cell = item(row, column);
     return cell ? cell->text() : QString();
+}
+
+QString SummaryTable::cellInheritedFrom(int row, int column) const
+{
+    // Only an inherited value's cell has a tool-tip of its own.
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->toolTip() : QString();
 }
 
 QString SummaryTable::columnCaption(int column) const

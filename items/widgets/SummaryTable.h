@@ -27,8 +27,12 @@ public:
     // path relative to the current folder); a missing file leaves none.
     void loadFile(std::string_view path);
 
-    // Appends a row of cells; cells beyond the columns are not shown.
-    void appendRow(const QStringList& cells);
+    // Appends a row of cells; cells beyond the columns are not shown. A cell
+    // with a text in inheritedFrom shows a value the item only inherits: in
+    // grey italics, with that text as its tool-tip, also after sorting.
+    void appendRow(const QStringList& cells, const QStringList& inheritedFrom = {});
+    // That text of a cell; empty for a value of the item's own.
+    QString cellInheritedFrom(int row, int column) const;
     // Deletes the selected row, if there is one.
     void deleteSelectedRow();
     void deleteAllRows();
@@ -70,10 +74,14 @@ private:
     void fitRowHeightToFont();
     void showContextMenu(int column, const QPoint& globalPosition);
     void saveCsvAsAsked();
-    void addRow(const QStringList& cells);
-    void replaceRows(const std::vector<QStringList>& rows);
+    struct Row {
+        QStringList cells;
+        QStringList inheritedFrom;
+    };
+    void addRow(const Row& row);
+    void replaceRows(const std::vector<Row>& rows);
     void forgetHeaderSort();
-    std::vector<QStringList> allRows() const;
+    std::vector<Row> allRows() const;
     std::vector<std::vector<std::string>> utf8Records(bool selectedOnly) const;
 
     int sortedColumn_ = -1;

@@ -39,6 +39,16 @@ TEST(TableRowTest, EveryParameterStaysInItsOwnCellWhateverItHolds)
     EXPECT_EQ(formatRowCells("", parameters), (Cells { "" }));
 }
 
+// Which values a cell shows: what tells a summary cell whose value the item
+// only inherits.
+TEST(TableRowTest, CellsNameTheParametersTheyShow)
+{
+    using Cells = std::vector<std::vector<int>>;
+    EXPECT_EQ(rowCellParameters("%1;%2;%10"), (Cells { { 1 }, { 2 }, { 10 } }));
+    EXPECT_EQ(rowCellParameters("%2/%3 kg;%%4;text;"), (Cells { { 2, 3 }, {}, {}, {} }));
+    EXPECT_EQ(rowCellParameters(""), (Cells { {} }));
+}
+
 TEST(TableRowTest, ColumnDefinitionsTakeWidthsWithAFloorOfFive)
 {
     const std::vector<std::pair<std::string, int>> expected = {

@@ -9,6 +9,7 @@
 #include "items/widgets/DescriptionBox.h"
 #include "items/widgets/ItemPage.h"
 #include "items/widgets/ParamPanel.h"
+#include "items/widgets/SummaryTable.h"
 #include "support/TempFolder.h"
 
 #include <QLabel>
@@ -178,6 +179,76 @@ TEST_F(LaterGamesWindowTest, EveryKeyWindowShowsInheritedValuesAndSavesIntoTheIt
             table->item(row, AllKeysWindow::Value)->setText("1 ; 2");
     EXPECT_EQ(readBytes(file), before);
     EXPECT_TRUE(keys->status()->text().contains("комментарий"));
+}
+
+// The darkest grey of a field's text, 0 black to 255 white.
+int darkestGrey(QWidget* field)
+{
+    const QImage image = field->grab().toImage();
+    int darkest = 255;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+// A variant inherits most of its values: the page shows them in grey
+// italics, saying where they come from, and so does the summary table; a
+// saved value becomes the variant's own line and shows as its own.
+TEST_F(LaterGamesWindowTest, InheritedValuesShowGreyAndItalicUntilSavedAsTheItemsOwn)
+{
+    start("cop");
+    ItemPage* pistols = selectTab(Category::Slot1);
+    const auto base = pistols->itemList()->findItems("УДП «Компакт»", Qt::MatchExactly);
+    ASSERT_EQ(base.size(), 1);
+    const int baseRow = pistols->itemList()->row(base[0]);
+    const int variant = baseRow + 1; // wpn_usp_nimble, whose cost and rpm are its own
+    pistols->itemList()->setCurrentRow(variant);
+    ParamPanel* panel = pistols->panel();
+    QLineEdit* weight = panel->currentValueField(0);
+    QLineEdit* cost = panel->currentValueField(1);
+    EXPECT_EQ(cost->text(), "3000");
+    const QString from = "унаследовано из [wpn_usp] (gamedata\\configs\\weapons\\w_usp45.ltx)";
+    EXPECT_EQ(panel->inheritedFrom(0), from);
+    EXPECT_EQ(weight->toolTip(), from);
+    EXPECT_TRUE(weight->font().italic());
+    EXPECT_GT(darkestGrey(weight), 80);
+    EXPECT_EQ(panel->inheritedFrom(1), "");
+    EXPECT_FALSE(cost->font().italic());
+    EXPECT_LT(darkestGrey(cost), 50);
+
+    // The summary row: the inherited weight grey and italic, the own cost not,
+    // and still so after sorting.
+    QTest::mouseClick(pistols->button(ItemPage::Insert), Qt::LeftButton);
+    pistols->itemList()->setCurrentRow(baseRow);
+    EXPECT_FALSE(weight->font().italic()) << "the base weapon's weight is its own";
+    EXPECT_FALSE(weight->toolTip().contains("унаследовано"));
+    QTest::mouseClick(pistols->button(ItemPage::Insert), Qt::LeftButton);
+    SummaryTable* table = pistols->table();
+    table->sortRowsBy(0);
+    for (int row = table->rowCount() - 2; row < table->rowCount(); ++row) {
+        const bool isVariant = table->cellText(row, 0) == "«Марш»";
+        EXPECT_EQ(table->cellInheritedFrom(row, 1), isVariant ? from : QString()) << row;
+        EXPECT_EQ(table->item(row, 1)->font().italic(), isVariant) << row;
+        EXPECT_EQ(table->cellInheritedFrom(row, 2), QString()) << row;
+    }
+
+    // Saving the weight adds one line to the variant's own section, in its
+    // own file, and leaves wpn_usp as it was.
+    const std::string file = game.gamePath() + "gamedata/configs/weapons/w_usp45.ltx";
+    const std::string before = readBytes(file);
+    pistols->itemList()->setCurrentRow(variant);
+    panel->newValueField(0)->setText("0.75");
+    QTest::mouseClick(pistols->button(ItemPage::Save), Qt::LeftButton);
+    const std::string after = readBytes(file);
+    const std::string line = "inv_weight = 0.75\r\n";
+    const std::size_t added = after.find(line);
+    ASSERT_NE(added, std::string::npos);
+    EXPECT_GT(added, after.find("[wpn_usp_nimble]"));
+    EXPECT_EQ(std::string(after).erase(added, line.size()), before);
+    EXPECT_EQ(weight->text(), "0.75");
+    EXPECT_FALSE(weight->font().italic());
+    EXPECT_EQ(panel->inheritedFrom(0), "");
 }
 
 TEST_F(LaterGamesWindowTest, TheButtonOpensTheWindowOnlyForASelectedItem)
