@@ -39,15 +39,30 @@ void GamePathBox::showGamePath()
 
 void GamePathBox::showSkippedIncludes()
 {
+    skippedIncludes_.clear();
     const StringList& lines = outsideIncludes_.list();
-    if (lines.empty()) {
-        setToolTip({});
-        return;
+    if (!lines.empty()) {
+        skippedIncludes_ = QStringLiteral("Пропущены включения, ведущие за пределы папки игры:");
+        for (const auto& line : lines)
+            skippedIncludes_ += QLatin1Char('\n') + toQString(line);
     }
-    QString tip = QStringLiteral("Пропущены включения, ведущие за пределы папки игры:");
-    for (const auto& line : lines)
-        tip += QLatin1Char('\n') + toQString(line);
-    setToolTip(tip);
+    composeToolTip();
+}
+
+void GamePathBox::showProblemCount(int count)
+{
+    problemCount_ = count;
+    composeToolTip();
+}
+
+void GamePathBox::composeToolTip()
+{
+    QStringList parts;
+    if (!skippedIncludes_.isEmpty())
+        parts << skippedIncludes_;
+    if (problemCount_ > 0)
+        parts << QStringLiteral("Проблем в настройках игры: %1 (список — кнопка «Проблемы»)").arg(problemCount_);
+    setToolTip(parts.join(QStringLiteral("\n\n")));
 }
 
 QString GamePathBox::shownPath() const

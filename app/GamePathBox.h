@@ -22,6 +22,9 @@ public:
     // Lists the includes that the weapon scan skipped because they lead out
     // of the game folder (`outside_includes`) in the box's tool-tip.
     void showSkippedIncludes();
+    // Adds to that tool-tip how many problems the game's configuration has
+    // (listed by the "Проблемы" button beside the box).
+    void showProblemCount(int count);
 
     QString shownPath() const;
 
@@ -29,6 +32,10 @@ private:
     NamedCell gamePath_;
     NamedCell outsideIncludes_;
     QLabel* value_;
+    QString skippedIncludes_; // the tool-tip's part about them
+    int problemCount_ = 0;
+
+    void composeToolTip();
 };
 
 } // namespace quillet

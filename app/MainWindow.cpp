@@ -5,6 +5,7 @@
 #include "app/GamePathBox.h"
 #include "app/OutfitFullIcon.h"
 #include "app/PageDescriptors.h"
+#include "app/ProblemsWindow.h"
 #include "core/FileCache.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
@@ -77,6 +78,11 @@ MainWindow::MainWindow(Dialogs& dialogs, const std::filesystem::path& programFol
     changesButton_->setToolTip(QStringLiteral("Что изменено в файлах игры по сравнению с резервными копиями"));
     connect(changesButton_, &QPushButton::clicked, this, &MainWindow::showChanges);
 
+    // Further along that stretch, up to the restore button, leaving a spot
+    // free to drag by.
+    problemsButton_ = new ProblemsButton(cells_, this);
+    problemsButton_->setGeometry(520, 5, 85, 25);
+
     tabs_ = new QTabWidget(this);
     tabs_->setGeometry(0, 40, 795, 535);
     for (const QString& caption : kTabCaptions)
@@ -118,6 +124,10 @@ void MainWindow::runStartSequence()
     model_.ammoListBuilder.build();
     model_.weaponListScan.scan();
     gamePathBox_->showSkippedIncludes();
+    // The lists were built from the game's view, which is kept: counting its
+    // problems reads nothing again.
+    problemsButton_->refresh();
+    gamePathBox_->showProblemCount(problemsButton_->problemCount());
     removeStaleTemporaryFiles(cells_);
     // The first tab is in front at start: the artefact page is built before
     // any other, and its load publishes the equipment texture they all cut from.

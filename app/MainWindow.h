@@ -28,6 +28,7 @@ class ChangesWindow;
 class Dialogs;
 class GamePathBox;
 class ItemPage;
+class ProblemsButton;
 
 class MainWindow : public QWidget
 {
@@ -54,6 +55,9 @@ public:
     // The window of "Изменения…"; null until the button was first clicked.
     ChangesWindow* changesWindow() const { return changesWindow_; }
     GamePathBox* gamePathBox() const { return gamePathBox_; }
+    // "Проблемы: N" beside the changes button, shown while the game's
+    // configuration has problems.
+    ProblemsButton* problemsButton() const { return problemsButton_; }
     CellStore& cells() { return cells_; }
     // The page of a tab, built when first asked for; null before the start.
     ItemPage* page(int index);
@@ -91,6 +95,7 @@ private:
     GamePathBox* gamePathBox_;
     QPushButton* restoreButton_;
     QPushButton* changesButton_;
+    ProblemsButton* problemsButton_;
     ChangesWindow* changesWindow_ = nullptr;
     QTabWidget* tabs_;
     std::array<ItemPage*, kPageCount> pages_ {};

@@ -78,6 +78,28 @@ TEST(GameViewCommandsTest, SavingAnInheritedValueOverridesItInTheItemsOwnSection
         << effective.output;
 }
 
+// Ammunition kept in a file that weapons.ltx includes is saved in that file:
+// an own value where it stands, an inherited one as a new line of the item's
+// own section; weapons.ltx and the parent stay as they were.
+TEST(GameViewCommandsTest, AmmunitionIsSavedInTheIncludedFileThatDefinesIt)
+{
+    TempFolder game;
+    const auto weapons = game.path() / "gamedata/config/weapons";
+    const std::string weaponsLtx = "#include \"Ammo.ltx\"\r\n[wpn_pm]\r\ncost = 100\r\n";
+    const std::string ammoLtx = "[ammo_parent]\r\nbox_size = 20\r\n"
+                                "[ammo_9x18]:ammo_parent\r\ninv_name = ammo-9x18\r\ncost = 5\r\n"
+                                "[ammo_9x19]\r\ninv_name = ammo-9x19\r\n";
+    writeBytes(weapons / "weapons.ltx", weaponsLtx);
+    writeBytes(weapons / "ammo.ltx", ammoLtx);
+    // Edit index 0 is cost (own), 1 box_size (inherited from ammo_parent).
+    const auto saved = runCli("--game " + game.gamePath() + " save ammo 0 0=7 1=30");
+    ASSERT_EQ(saved.status, 0) << saved.output;
+    EXPECT_EQ(test::readBytes(weapons / "weapons.ltx"), weaponsLtx);
+    std::string expected = ammoLtx;
+    expected.replace(expected.find("cost = 5"), 8, "cost = 7\r\nbox_size = 30");
+    EXPECT_EQ(test::readBytes(weapons / "ammo.ltx"), expected);
+}
+
 TEST(GameViewCommandsTest, ProblemsListsWhatTheGameWouldStopOn)
 {
     InheritingGame tree;
