@@ -125,6 +125,18 @@ TEST(LaterGamesTest, WeaponsAreTheSectionsOfSlotOneAndTwoWithVariantsAfterTheirB
     // The string ids are the effective ones: a variant without its own inv_name has its base's.
     EXPECT_EQ(cs.at("slot2_inv_name", "slot2_sec_name", "wpn_ak74_minigame"),
         cs.at("slot2_inv_name", "slot2_sec_name", "wpn_ak74"));
+    // And so the name and description shown are its base's, not an id or nothing.
+    const std::pair<StartedGame*, const char*> variants[]
+        = { { &cs, "wpn_ak74_minigame" }, { &cs, "wpn_sig550_up2" }, { &cs, "wpn_gauss_aes" } };
+    for (const auto& [game, section] : variants) {
+        EXPECT_FALSE(game->at("slot2_name", "slot2_sec_name", section).empty()) << section;
+        EXPECT_FALSE(game->at("slot2_name", "slot2_sec_name", section).starts_with("st_")) << section;
+        EXPECT_FALSE(game->at("slot2_description", "slot2_sec_name", section).empty()) << section;
+    }
+    EXPECT_EQ(cs.at("slot2_name", "slot2_sec_name", "wpn_ak74_minigame"), cp1251("АКМ-74/2"));
+    EXPECT_EQ(cs.at("slot2_name", "slot2_sec_name", "wpn_gauss_aes"), cp1251("Ружьё ЭМ1"));
+    EXPECT_EQ(cs.at("out_name", "out_array", "stalker_outfit_up_stalk"), cp1251("Комбинезон «Заря»"));
+    EXPECT_EQ(cop.at("out_name", "out_array", "stalker_outfit_barge"), cp1251("Комбинезон «Заря»"));
 }
 
 TEST(LaterGamesTest, HelmetsFollowTheOutfitsInCallOfPripyatOnly)
