@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quillet
 {
 
@@ -102,6 +104,11 @@ void ProblemsButton::refresh()
     count_
         = static_cast<int>(gameView(NamedCell(cells_, "gamepath"), NamedCell(cells_, "game"))->problems().size());
     setText(QStringLiteral("Проблемы: %1").arg(count_));
+    // Wide enough for the caption in whatever font the system gives, growing
+    // to the left from the right edge it was placed at.
+    const int right = geometry().right();
+    const int width = std::max(geometry().width(), fontMetrics().horizontalAdvance(text()) + 14);
+    setGeometry(right + 1 - width, y(), width, height());
     setVisible(count_ > 0);
 }
 

@@ -68,9 +68,11 @@ TEST_F(ProblemsWindowTest, ProblemsAreCountedBesideThePathBoxAndListedWhereTheyS
     ProblemsButton* button = window->problemsButton();
     ASSERT_TRUE(button->isVisible());
     EXPECT_EQ(button->text(), "Проблемы: 2");
-    EXPECT_EQ(button->geometry(), QRect(520, 5, 85, 25));
-    // Beside the changes button and short of the restore button.
-    EXPECT_FALSE(button->geometry().intersects(window->changesButton()->geometry()));
+    // Beside the changes button and short of the restore button, its caption whole.
+    EXPECT_EQ(button->geometry().right(), 604);
+    EXPECT_EQ(button->geometry().top(), 5);
+    EXPECT_GE(button->geometry().left(), 505) << "a spot to drag the window by stays free";
+    EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 10);
     EXPECT_TRUE(window->gamePathBox()->toolTip().contains("Проблем в настройках игры: 2"));
     EXPECT_TRUE(dialogs.messages.empty()) << "no box at the start";
 
