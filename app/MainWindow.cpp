@@ -79,9 +79,9 @@ MainWindow::MainWindow(Dialogs& dialogs, const std::filesystem::path& programFol
     connect(changesButton_, &QPushButton::clicked, this, &MainWindow::showChanges);
 
     // Further along that stretch, up to the restore button, leaving a spot
-    // free to drag by (it grows to the left when a wide font needs it).
+    // free to drag by.
     problemsButton_ = new ProblemsButton(cells_, this);
-    problemsButton_->setGeometry(530, 5, 75, 25);
+    problemsButton_->setGeometry(510, 5, 95, 25);
 
     tabs_ = new QTabWidget(this);
     tabs_->setGeometry(0, 40, 795, 535);

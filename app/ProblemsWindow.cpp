@@ -9,8 +9,6 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace quillet
 {
 
@@ -93,8 +91,9 @@ ProblemsButton::ProblemsButton(CellStore& cells, QWidget* owner)
     : QPushButton(owner)
     , cells_(cells)
 {
-    setToolTip(QStringLiteral("Что игра сочла бы ошибкой в своих файлах настроек: повторённые разделы, "
-                              "ненайденные и зацикленные включения, родители, не загруженные до потомков"));
+    setToolTip(QStringLiteral(
+        "Проблемы в настройках игры — что игра сочла бы ошибкой в своих файлах настроек: повторённые разделы, "
+        "ненайденные и зацикленные включения, родители, не загруженные до потомков"));
     connect(this, &QPushButton::clicked, this, &ProblemsButton::openWindow);
     hide();
 }
@@ -103,12 +102,15 @@ void ProblemsButton::refresh()
 {
     count_
         = static_cast<int>(gameView(NamedCell(cells_, "gamepath"), NamedCell(cells_, "game"))->problems().size());
-    setText(QStringLiteral("Проблемы: %1").arg(count_));
-    // Wide enough for the caption in whatever font the system gives, growing
-    // to the left from the right edge it was placed at.
-    const int right = geometry().right();
-    const int width = std::max(geometry().width(), fontMetrics().horizontalAdvance(text()) + 14);
-    setGeometry(right + 1 - width, y(), width, height());
+    // The button keeps its place between the changes button and the restore
+    // button; in a wide font the caption shortens, down to the number alone.
+    const QString captions[]
+        = { QStringLiteral("Проблемы: %1"), QStringLiteral("Пробл.: %1"), QStringLiteral("%1") };
+    for (const QString& caption : captions) {
+        setText(caption.arg(count_));
+        if (fontMetrics().horizontalAdvance(text()) + 10 <= width())
+            break;
+    }
     setVisible(count_ > 0);
 }
 

@@ -67,12 +67,12 @@ TEST_F(ProblemsWindowTest, ProblemsAreCountedBesideThePathBoxAndListedWhereTheyS
     auto window = startWindow();
     ProblemsButton* button = window->problemsButton();
     ASSERT_TRUE(button->isVisible());
-    EXPECT_EQ(button->text(), "Проблемы: 2");
-    // Beside the changes button and short of the restore button, its caption whole.
-    EXPECT_EQ(button->geometry().right(), 604);
-    EXPECT_EQ(button->geometry().top(), 5);
-    EXPECT_GE(button->geometry().left(), 505) << "a spot to drag the window by stays free";
-    EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 10);
+    // In the editor's font the caption is whole; a wider one shortens it to
+    // fit, never moving the button over its neighbours.
+    EXPECT_TRUE(button->text() == "Проблемы: 2" || button->text() == "Пробл.: 2" || button->text() == "2")
+        << button->text().toStdString();
+    EXPECT_EQ(button->geometry(), QRect(510, 5, 95, 25));
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 10, button->width());
     EXPECT_TRUE(window->gamePathBox()->toolTip().contains("Проблем в настройках игры: 2"));
     EXPECT_TRUE(dialogs.messages.empty()) << "no box at the start";
 
