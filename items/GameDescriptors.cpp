@@ -20,6 +20,17 @@ constexpr KeyDifference kNoAirResistance { "k_air_resistance", nullptr };
 constexpr LabelDifference kArmourPiercingLabel { "проникающ.", "бронебойность", "бронебойность (k_ap)" };
 constexpr const char* kImmunityCaption = "Внешнее воздействие";
 
+// Clear Sky and Call of Pripyat keep the same files under configs/.
+const std::vector<const char*> kLaterGamesRequiredFiles = {
+    "gamedata\\configs\\misc\\artefacts.ltx",
+    "gamedata\\configs\\misc\\outfit.ltx",
+    "gamedata\\configs\\text\\rus\\st_items_artefacts.xml",
+    "gamedata\\configs\\text\\rus\\st_items_outfit.xml",
+    "gamedata\\configs\\text\\rus\\st_items_weapons.xml",
+    "gamedata\\configs\\ui\\textures_descr\\ui_icons_npc.xml",
+    "gamedata\\configs\\weapons\\weapons.ltx",
+};
+
 const std::vector<GameDescriptor>& table()
 {
     static const std::vector<GameDescriptor> games = {
@@ -38,32 +49,13 @@ const std::vector<GameDescriptor>& table()
             { { kImmunityCaption, kImmunityCaption, kImmunityHintFirst } } },
         { GameId::Cs, "cs", "gamedata\\configs\\", "system.ltx", "defines.ltx", "misc\\artefacts.ltx",
             "misc\\outfit.ltx", "weapons\\weapons.ltx", "ui\\textures_descr\\ui_icons_npc.xml",
-            NpcIconForm::FileElement,
-            {
-                "gamedata\\configs\\misc\\artefacts.ltx",
-                "gamedata\\configs\\misc\\outfit.ltx",
-                "gamedata\\configs\\text\\rus\\st_items_artefacts.xml",
-                "gamedata\\configs\\text\\rus\\st_items_outfit.xml",
-                "gamedata\\configs\\text\\rus\\st_items_weapons.xml",
-                "gamedata\\configs\\ui\\textures_descr\\ui_icons_npc.xml",
-                "gamedata\\configs\\weapons\\weapons.ltx",
-            },
-            StringTableRule::EveryFileOfLanguage, WeaponRule::EverySectionBySlot,
-            { kArmourPiercing, kTracerColour, kNoAirResistance }, nullptr, 0,
+            NpcIconForm::FileElement, kLaterGamesRequiredFiles, StringTableRule::EveryFileOfLanguage,
+            WeaponRule::EverySectionBySlot, { kArmourPiercing, kTracerColour, kNoAirResistance }, nullptr, 0,
             { kArmourPiercingLabel, { kImmunityCaption, kImmunityCaption, kImmunityHintLater } } },
         { GameId::Cop, "cop", "gamedata\\configs\\", "system.ltx", "defines.ltx", "misc\\artefacts.ltx",
             "misc\\outfit.ltx", "weapons\\weapons.ltx", "ui\\textures_descr\\ui_icons_npc.xml",
-            NpcIconForm::FileElement,
-            {
-                "gamedata\\configs\\misc\\artefacts.ltx",
-                "gamedata\\configs\\misc\\outfit.ltx",
-                "gamedata\\configs\\text\\rus\\st_items_artefacts.xml",
-                "gamedata\\configs\\text\\rus\\st_items_outfit.xml",
-                "gamedata\\configs\\text\\rus\\st_items_weapons.xml",
-                "gamedata\\configs\\ui\\textures_descr\\ui_icons_npc.xml",
-                "gamedata\\configs\\weapons\\weapons.ltx",
-            },
-            StringTableRule::EveryFileOfLanguage, WeaponRule::EverySectionBySlot,
+            NpcIconForm::FileElement, kLaterGamesRequiredFiles, StringTableRule::EveryFileOfLanguage,
+            WeaponRule::EverySectionBySlot,
             { kArmourPiercing, kTracerColour,
                 { "fire_wound_protection", nullptr,
                     "Зов Припяти не читает fire_wound_protection: защиту от пуль задают bones_koeff_protection "
