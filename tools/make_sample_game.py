@@ -430,6 +430,22 @@ def grenade_lines():
     ]
 
 
+def defines_lines():
+    """The parents every item names, loaded before the item files."""
+    immunities = ["burn", "strike", "shock", "wound", "wound_2", "radiation",
+                  "telepatic", "chemical_burn", "explosion", "fire_wound"]
+    return banner("общие родители предметов") + [
+        "[sect_identity_immunities]\t\t; ничего не ослабляет",
+    ] + [kv(name + "_immunity", "1.0") for name in immunities] + [
+        "",
+        "[identity_immunities]",
+        kv("immunities_sect", "sect_identity_immunities"),
+        "",
+        "[default_weapon]\t\t; общие значения оружия: в примере своих нет",
+        "",
+    ]
+
+
 def fuse_lines():
     return [
         "; взрыватель замедленного действия: для бочек, баков и прочего",
@@ -896,6 +912,10 @@ def readme_lines():
         "(the editor shows both lines, joined; the entry after it, `enc_weapons1_wpn-toz34_m1`,",
         "must never show up in its place).",
         "",
+        "`gamedata/config/defines.ltx` holds the parents the items name (`identity_immunities`,",
+        "`default_weapon`), loaded before the item files as the game loads them, so the editor",
+        "reports no problem with the sample.",
+        "",
         "Grid rectangles are `(inv_grid_x, inv_grid_y, width x height)` in 50-pixel cells of",
         "`gamedata/textures/ui/ui_icon_equipment.dds` (1024 x 1024, DXT5). The full outfit",
         "figures are in `gamedata/textures/ui/ui_icons_npc.dds` (1024 x 640, DXT5). Both are",
@@ -938,6 +958,7 @@ def readme_lines():
 def game_files():
     files = {
         "fsgame.ltx": fsgame_lines(),
+        "gamedata/config/defines.ltx": defines_lines(),
         "gamedata/config/misc/artefacts.ltx": artefacts_ltx_lines(),
         "gamedata/config/misc/outfit.ltx": outfit_ltx_lines(),
         "gamedata/config/text/rus/string_table_enc_zone.xml": xml_table(zone_table_entries()),

@@ -1,5 +1,6 @@
 #include "core/GameView.h"
 #include "core/Profile.h"
+#include "items/GameDescriptor.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,14 @@ TEST(GameViewTest, WithoutTheRootFileLoadsTheFallbackFilesAndSeesEdits)
     writeBytes(outfit, "[base_suit]\r\ncost = 1\r\n[suit]:base_suit\r\ncost = 2\r\n");
     EXPECT_FALSE(view.current());
     EXPECT_EQ(shown(GameView(kLayout, game.gamePath()), "suit", "cost"), "2 @suit");
+}
+
+// The sample game a new user tries first names parents in defines.ltx, as the
+// game's own files do: nothing to report.
+TEST(GameViewTest, TheBundledSampleGameLoadsWithoutAProblem)
+{
+    const GameView view(gameDescriptor(GameId::Soc).layout(), test::sampleGame().string() + "/");
+    EXPECT_TRUE(view.problems().empty()) << describeProblem(view.problems().front());
 }
 
 TEST(GameViewTest, InOneReadBatchIsCheckedOnceAndStillSeesTheProgramsWrites)
