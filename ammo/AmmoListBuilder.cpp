@@ -26,7 +26,7 @@ void AmmoListBuilder::build()
     view_ = view.get();
     for (const GameSection* section : view->sectionsUnder(weaponsLtx_.text())) {
         tested_ = section;
-        ammoPrefix_.test(section->spelling);
+        ammoPrefix_.test(std::string(section->spelling));
     }
     view_ = nullptr;
     list_.write(sections_);
@@ -43,7 +43,7 @@ void AmmoListBuilder::takeIfAmmunition(const std::string& section)
     if (name && name->section == tested_->name
         && SubstringTest::contains(profile::valueAsRead(name->rawValue), "ammo")) {
         sections_->push_back(section);
-        sectionFiles_->push_back(tested_->file);
+        sectionFiles_->emplace_back(tested_->file);
     }
 }
 

@@ -187,7 +187,7 @@ void drop(Cache& state, Entry& entry)
     }
 }
 
-FileVersionRef getChecked(std::string_view path, bool trustBatch)
+FileVersionRef getChecked(std::string_view path, bool trustBatch, fs::path::string_type* nativeOut = nullptr)
 {
     Cache& state = cache();
     const std::lock_guard lock(state.mutex);
@@ -195,8 +195,11 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch)
         const auto alias = state.aliases.find(std::string(path));
         if (alias != state.aliases.end()) {
             const auto entry = state.entries.find(alias->second.native.string());
-            if (entry != state.entries.end() && entry->second.checkedInBatch == currentBatch)
+            if (entry != state.entries.end() && entry->second.checkedInBatch == currentBatch) {
+                if (nativeOut)
+                    *nativeOut = alias->second.native.native();
                 return entry->second.version;
+            }
         }
     }
 
@@ -206,12 +209,16 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch)
         fs::path literal = literalPath(path);
         if (auto read = readWhole(literal)) {
             ++state.reads;
+            if (nativeOut)
+                *nativeOut = literal.native();
             state.aliases[std::string(path)] = Alias { literal, true };
             return store(state, state.entries[literal.string()], std::move(*read));
         }
     }
 
     auto [native, stamp] = locate(state, path);
+    if (nativeOut)
+        *nativeOut = native.native();
     Entry& entry = state.entries[native.string()];
     entry.checkedInBatch = currentBatch;
     if (!stamp || !stamp->regularFile) {
@@ -235,6 +242,11 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch)
 FileVersionRef get(std::string_view path)
 {
     return getChecked(path, true);
+}
+
+FileVersionRef get(std::string_view path, fs::path::string_type& native)
+{
+    return getChecked(path, true, &native);
 }
 
 FileVersionRef getForWrite(std::string_view path)

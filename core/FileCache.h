@@ -17,6 +17,7 @@
 #include "core/FileStamp.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -66,6 +67,9 @@ namespace fileCache
 // The current version of the file at this game path (resolved as nativePath
 // does), or nothing when no regular file can be read there.
 FileVersionRef get(std::string_view path);
+// The same, and the native path the game path leads to, as nativePath finds
+// it, in its own form (no further look at the disk).
+FileVersionRef get(std::string_view path, std::filesystem::path::string_type& native);
 
 // The same, checked against the file also inside a read batch: what a write
 // starts from, so that it never undoes another program's edit.

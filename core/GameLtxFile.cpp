@@ -4,6 +4,7 @@
 #include "core/Lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quillet
 {
@@ -11,76 +12,165 @@ namespace quillet
 namespace
 {
 
+constexpr auto npos = std::string_view::npos;
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// What the game trims around a line: every byte up to 0x20.
+bool isControl(char c)
+{
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
 std::string_view trimControl(std::string_view text)
 {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20)
+    while (!text.empty() && isControl(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20)
+    while (!text.empty() && isControl(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-std::vector<std::string> parentList(std::string_view text)
+std::size_t lineEndFrom(std::string_view bytes, std::size_t pos)
 {
-    std::vector<std::string> parents;
-    while (!text.empty()) {
-        const auto comma = text.find(',');
-        const auto parent = trimControl(text.substr(0, comma));
-        if (!parent.empty())
-            parents.push_back(foldAsciiCase(parent));
-        if (comma == std::string_view::npos)
-            break;
-        text.remove_prefix(comma + 1);
+    while (pos < bytes.size() && !isLineEnd(bytes[pos]))
+        ++pos;
+    return pos;
+}
+
+// Where the line after the one that ends at stop begins.
+std::size_t nextLineFrom(std::string_view bytes, std::size_t stop)
+{
+    return stop + (bytes.substr(stop, 2) == "\r\n" ? 2 : 1);
+}
+
+// A line as the game reads it: trimmed, the comment cut off, trimmed again.
+std::string_view gameText(std::string_view raw)
+{
+    const std::string_view text = trimControl(raw);
+    return trimControl(text.substr(0, commentStart(text)));
+}
+
+std::string_view includedName(std::string_view text)
+{
+    std::string_view name = trimControl(text.substr(8));
+    const auto open = name.find('"');
+    if (open != npos) {
+        const auto close = name.find('"', open + 1);
+        name = name.substr(open + 1, close == npos ? close : close - open - 1);
     }
-    return parents;
+    return name;
+}
+
+std::size_t find(std::string_view bytes, char c, std::size_t from)
+{
+    if (from >= bytes.size())
+        return npos;
+    const void* found = std::memchr(bytes.data() + from, c, bytes.size() - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) : npos;
 }
 
 } // namespace
 
 GameLtxFile::GameLtxFile(std::string_view bytes)
+    : bytes_(bytes)
 {
-    // Room for a line per LF: no line is moved as the list grows.
-    std::size_t lineFeeds = 0;
-    for (auto lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n', lf + 1))
-        ++lineFeeds;
-    lines_.reserve(lineFeeds + 1);
-    std::size_t number = 0;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        // Line numbers count CR LF, CR and LF as one break each.
-        std::size_t stop = std::min(bytes.find('\n', pos), bytes.size());
-        stop = std::min(bytes.substr(0, stop).find('\r', pos), stop);
-        const std::string_view raw = bytes.substr(pos, stop - pos);
-        ++number;
-        pos = stop + (bytes.substr(stop, 2) == "\r\n" ? 2 : 1);
+    auto folded = [this](std::string_view name) -> std::string_view {
+        if (std::none_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return name;
+        return folded_.emplace_back(foldAsciiCase(name));
+    };
+    // Each head's parents as a range of parents_, made spans once it stops growing.
+    std::vector<std::pair<std::size_t, std::size_t>> parentRanges;
+    std::size_t lastHead = npos; // in marks_
 
-        std::string_view text = trimControl(raw);
-        text = trimControl(text.substr(0, commentStart(text)));
-        if (text.empty())
+    // Only a line that starts (after bytes up to 0x20) with "#" or "[" can be
+    // an include or a head.
+    std::size_t bracket = find(bytes, '[', 0);
+    std::size_t hash = find(bytes, '#', 0);
+    while (bracket != npos || hash != npos) {
+        const std::size_t mark = std::min(bracket, hash);
+        std::size_t start = mark;
+        while (start > 0 && isControl(bytes[start - 1]) && !isLineEnd(bytes[start - 1]))
+            --start;
+        if (start > 0 && !isLineEnd(bytes[start - 1])) {
+            (mark == bracket ? bracket : hash) = find(bytes, bytes[mark], mark + 1);
             continue;
-        if (text.starts_with("#include")) {
-            std::string_view name = trimControl(text.substr(8));
-            const auto open = name.find('"');
-            if (open != std::string_view::npos) {
-                const auto close = name.find('"', open + 1);
-                name = name.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
-            }
-            lines_.push_back({ GameLtxLine::Kind::Include, number, std::string(name), {}, {}, {} });
-        } else if (text.front() == '[') {
-            const auto close = text.find(']');
-            if (close == std::string_view::npos)
-                continue;
-            const std::string_view after = text.substr(close + 1);
-            const std::string_view name = trimControl(text.substr(1, close - 1));
-            lines_.push_back({ GameLtxLine::Kind::Head, number, foldAsciiCase(name), std::string(name),
-                after.starts_with(":") ? parentList(after.substr(1)) : std::vector<std::string>(), {} });
-        } else {
-            const auto equals = text.find('=');
-            const auto rawEquals = raw.find('=');
-            lines_.push_back({ GameLtxLine::Kind::Key, number, std::string(trimControl(text.substr(0, equals))),
-                {}, {}, equals == std::string_view::npos ? std::string_view() : raw.substr(rawEquals + 1) });
         }
+        const std::size_t stop = lineEndFrom(bytes, mark);
+        if (bracket < stop)
+            bracket = find(bytes, '[', stop);
+        if (hash < stop)
+            hash = find(bytes, '#', stop);
+
+        const std::string_view text = gameText(bytes.substr(start, stop - start));
+        if (text.starts_with("#include")) {
+            marks_.push_back({ GameLtxMark::Kind::Include, start, includedName(text), {}, {}, {} });
+            continue;
+        }
+        const auto close = text.front() == '[' ? text.find(']') : npos;
+        if (close == npos)
+            continue; // a key line that starts with "#", or no head without its "]"
+        if (lastHead != npos) {
+            std::string_view& body = marks_[lastHead].body;
+            body = body.substr(0, start - static_cast<std::size_t>(body.data() - bytes.data()));
+        }
+        const std::size_t firstParent = parents_.size();
+        std::string_view after = text.substr(close + 1);
+        if (after.starts_with(":"))
+            for (after.remove_prefix(1); !after.empty();) {
+                const auto comma = after.find(',');
+                if (const auto parent = trimControl(after.substr(0, comma)); !parent.empty())
+                    parents_.push_back(folded(parent));
+                if (comma == npos)
+                    break;
+                after.remove_prefix(comma + 1);
+            }
+        const std::string_view spelling = trimControl(text.substr(1, close - 1));
+        marks_.push_back({ GameLtxMark::Kind::Head, start, folded(spelling), spelling, {}, bytes.substr(stop) });
+        parentRanges.resize(marks_.size());
+        parentRanges.back() = { firstParent, parents_.size() - firstParent };
+        lastHead = marks_.size() - 1;
     }
+    parentRanges.resize(marks_.size());
+    for (std::size_t i = 0; i < marks_.size(); ++i)
+        marks_[i].parents = std::span(parents_).subspan(parentRanges[i].first, parentRanges[i].second);
+}
+
+std::vector<GameLtxKey> GameLtxFile::keysOf(const GameLtxMark& head)
+{
+    std::vector<GameLtxKey> keys;
+    const std::string_view body = head.body;
+    for (std::size_t pos = 0; pos < body.size();) {
+        const std::size_t stop = lineEndFrom(body, pos);
+        const std::string_view raw = body.substr(pos, stop - pos);
+        pos = nextLineFrom(body, stop);
+        const std::string_view text = gameText(raw);
+        // Include lines and head-like lines without "]" are no keys.
+        if (text.empty() || text.starts_with("#include") || text.front() == '[')
+            continue;
+        const auto equals = text.find('=');
+        keys.push_back({ trimControl(text.substr(0, equals)),
+            equals == npos ? std::string_view() : raw.substr(raw.find('=') + 1) });
+    }
+    return keys;
+}
+
+std::size_t GameLtxFile::lineNumber(std::size_t lineStart, LineCursor& cursor) const
+{
+    if (lineStart < cursor.offset)
+        cursor = {};
+    for (std::size_t pos = cursor.offset; pos < lineStart; ++pos) {
+        if (bytes_[pos] == '\r' && pos + 1 < bytes_.size() && bytes_[pos + 1] == '\n')
+            ++pos;
+        if (isLineEnd(bytes_[pos]))
+            ++cursor.number;
+    }
+    cursor.offset = lineStart;
+    return cursor.number;
 }
 
 } // namespace quillet

@@ -3,9 +3,17 @@
 // bytes up to 0x20, cut at the first ";" or "//" outside double quotes;
 // `#include "name"` lines, section heads `[name]` with parents after "]:",
 // and key lines (a line without "=" is a key with an empty value). Section and
-// parent names are lowercased, as the game compares them. Built once per
-// version of the file; keeps views into its bytes.
+// parent names are lowercased, as the game compares them.
+//
+// Built once per version of the file and kept with it, so it is lean: the
+// include lines and heads are found by looking for "#" and "[" at a line's
+// start (fast searches, not a walk of every line), and a section's key lines
+// are read only when asked for, since most sections of a game are never
+// read. Keeps views into the bytes it was built from.
 
+#include <cstddef>
+#include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,24 +21,50 @@
 namespace quillet
 {
 
-struct GameLtxLine {
-    enum class Kind { Include, Head, Key };
+// An include line or a section head.
+struct GameLtxMark {
+    enum class Kind { Include, Head };
     Kind kind;
-    std::size_t number; // 1-based line number
-    std::string name; // include name as written; section name lowercased; key as written
-    std::string spelling; // heads: the section name as written
-    std::vector<std::string> parents; // heads only, lowercased
-    std::string_view rawValue; // keys: the line's text after "=", as the profile reads it
+    std::size_t offset; // of the line's first byte
+    std::string_view name; // include name as written; section name lowercased
+    std::string_view spelling; // heads: the section name as written
+    std::span<const std::string_view> parents; // heads only, lowercased
+    std::string_view body; // heads: from the head's line end to the next head
+};
+
+struct GameLtxKey {
+    std::string_view name; // as written
+    std::string_view rawValue; // the line's text after "=", as the profile reads it
 };
 
 class GameLtxFile
 {
 public:
     explicit GameLtxFile(std::string_view bytes);
-    const std::vector<GameLtxLine>& lines() const { return lines_; }
+    GameLtxFile(const GameLtxFile&) = delete;
+    GameLtxFile& operator=(const GameLtxFile&) = delete;
+
+    // Every include line and head, in file order.
+    const std::vector<GameLtxMark>& marks() const { return marks_; }
+
+    // The key lines of a head's body, in file order (a repeated key each time).
+    static std::vector<GameLtxKey> keysOf(const GameLtxMark& head);
+
+    // Where counting lines last stopped: counting goes on from there, so the
+    // lines of a file are counted once however many are asked for in order.
+    struct LineCursor {
+        std::size_t offset = 0;
+        std::size_t number = 1;
+    };
+    // The 1-based number of the line that starts at this offset; CR LF, CR
+    // and LF count as one break each. Only the problems need it.
+    std::size_t lineNumber(std::size_t lineStart, LineCursor& cursor) const;
 
 private:
-    std::vector<GameLtxLine> lines_;
+    std::string_view bytes_;
+    std::vector<GameLtxMark> marks_;
+    std::vector<std::string_view> parents_; // every head's parents, in head order
+    std::deque<std::string> folded_; // lowercased names that were not already
 };
 
 } // namespace quillet

@@ -25,14 +25,55 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+#ifdef _WIN32
+
+// Windows finds a file in any letter case: one file, one key.
+std::string nativeKey(const fs::path& native)
+{
+    return windows::comparableName(native.lexically_normal());
+}
+
+#else
+
+// What lexically_normal gives, without taking the path apart when it is
+// normal already, as nearly every path of a game is.
+std::string nativeKey(const fs::path::string_type& native)
+{
+    bool normal = true;
+    for (std::size_t start = 0; normal && start <= native.size();) {
+        const std::size_t slash = std::min(native.find('/', start), native.size());
+        const std::string_view part = std::string_view(native).substr(start, slash - start);
+        normal = part != "." && part != ".." && (!part.empty() || start == 0);
+        start = slash + 1;
+    }
+    return normal ? native : fs::path(native).lexically_normal().string();
+}
+
+// literalPath's native form, without a look at the disk.
+std::string literalNative(std::string_view path)
+{
+    const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
+    std::string native = absolute ? "/" : "";
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t separator = std::min(path.find_first_of("\\/", start), path.size());
+        std::string_view part = path.substr(start, separator - start);
+        while (!part.empty() && part.back() == ' ')
+            part.remove_suffix(1);
+        if (!part.empty()) {
+            if (!native.empty() && native.back() != '/')
+                native += '/';
+            native += part;
+        }
+        start = separator + 1;
+    }
+    return nativeKey(native);
+}
+
+#endif
+
 std::string normalNative(std::string_view path)
 {
-#ifdef _WIN32
-    // Windows finds a file in any letter case: one file, one key.
-    return windows::comparableName(nativePath(path).lexically_normal());
-#else
-    return nativePath(path).lexically_normal().string();
-#endif
+    return nativeKey(nativePath(path).native());
 }
 
 bool inside(const std::string& nativeFile, const std::string& nativeFolder)
@@ -46,17 +87,35 @@ bool inside(const std::string& nativeFile, const std::string& nativeFolder)
 }
 
 // Own first, then the parents, a later one before an earlier one.
-const GameValue* findValue(const GameSection& section, const std::string& foldedKey)
+const GameValue* findValue(const GameSection& section, std::string_view key)
 {
-    if (const auto own = section.ownValues.find(foldedKey); own != section.ownValues.end())
-        return &own->second;
+    if (const GameValue* own = section.ownValue(key))
+        return own;
     for (auto parent = section.loadedParents.rbegin(); parent != section.loadedParents.rend(); ++parent)
-        if (const GameValue* inherited = findValue(**parent, foldedKey))
+        if (const GameValue* inherited = findValue(**parent, key))
             return inherited;
     return nullptr;
 }
 
 } // namespace
+
+const std::vector<GameValue>& GameSection::ownValues() const
+{
+    std::call_once(read_, [this] {
+        for (const GameLtxKey& key : GameLtxFile::keysOf(*head_))
+            own_.push_back({ key.name, key.rawValue, name, file });
+    });
+    return own_;
+}
+
+const GameValue* GameSection::ownValue(std::string_view key) const
+{
+    const std::vector<GameValue>& own = ownValues();
+    for (auto value = own.rbegin(); value != own.rend(); ++value)
+        if (equalsIgnoreAsciiCase(value->key, key))
+            return &*value;
+    return nullptr;
+}
 
 std::map<std::string, const GameValue*> effectiveValues(const GameSection& section)
 {
@@ -64,106 +123,125 @@ std::map<std::string, const GameValue*> effectiveValues(const GameSection& secti
     for (const GameSection* parent : section.loadedParents)
         for (const auto& [key, value] : effectiveValues(*parent))
             values[key] = value;
-    for (const auto& [key, value] : section.ownValues)
-        values[key] = &value;
+    for (const GameValue& value : section.ownValues())
+        values[foldAsciiCase(value.key)] = &value;
     return values;
 }
 
 GameView::GameView(const GameLayout& layout, std::string gamePath)
     : gamePath_(std::move(gamePath))
     , nativeGameFolder_(gamePath_.empty() ? std::string() : normalNative(gamePath_))
+#ifndef _WIN32
+    , literalGameFolder_(gamePath_.empty() ? std::string() : literalNative(gamePath_))
+#endif
 {
     const std::string config = gamePath_ + layout.configFolder;
     std::vector<std::string> stack;
-    const bool hasRoot = isFile(config + layout.rootFile);
-    if (hasRoot)
-        loadFile(config + layout.rootFile, stack);
+    const std::string root = config + layout.rootFile;
+    fs::path::string_type native;
+    FileVersionRef version = fileCache::get(root, native);
+    const bool hasRoot = version || isFile(root);
+    if (hasRoot) {
+        read_.emplace_back(root, version);
+        if (version)
+            load(root, nativeKey(native), *version, stack);
+    }
     for (const auto& file : layout.fallbackFiles) {
-        if (!isFile(config + file) || loaded(config + file))
+        const std::string path = config + file;
+        version = fileCache::get(path, native);
+        if (!version && !isFile(path))
+            continue;
+        std::string key = nativeKey(native);
+        if (loaded(key))
             continue;
         if (hasRoot)
-            problems_.push_back({ GameProblem::Kind::NotLoadedByRoot, config + layout.rootFile, 0, file, {} });
-        loadFile(config + file, stack);
+            problems_.push_back({ GameProblem::Kind::NotLoadedByRoot, root, 0, file, {} });
+        read_.emplace_back(path, version);
+        if (version)
+            load(path, std::move(key), *version, stack);
     }
+    for (GameSection& section : owned_)
+        section.loadedParents = std::span<const GameSection* const>(parentLinks_)
+                                    .subspan(section.parentRange_.first, section.parentRange_.second);
 }
 
-bool GameView::loaded(const std::string& path) const
+bool GameView::loaded(const std::string& native) const
 {
-    return std::find(nativeFiles_.begin(), nativeFiles_.end(), normalNative(path)) != nativeFiles_.end();
+    return std::find(nativeFiles_.begin(), nativeFiles_.end(), native) != nativeFiles_.end();
 }
 
-void GameView::loadFile(const std::string& path, std::vector<std::string>& stack)
+bool GameView::outsideGame(const std::string& path) const
 {
-    const FileVersionRef version = fileCache::get(path);
-    read_.emplace_back(path, version);
-    if (version)
-        load(path, normalNative(path), *version, stack);
+#ifndef _WIN32
+    // Inside as written is inside: a lookup of letter case changes no "..".
+    if (inside(literalNative(path), literalGameFolder_))
+        return false;
+#endif
+    return !inside(normalNative(path), nativeGameFolder_);
 }
 
-void GameView::load(const std::string& path, const std::string& native, const FileVersion& version,
-    std::vector<std::string>& stack)
+void GameView::load(
+    const std::string& path, std::string native, const FileVersion& version, std::vector<std::string>& stack)
 {
     stack.push_back(native);
     const std::size_t ordinal = files_.size();
     files_.push_back({ path, 0 });
-    nativeFiles_.push_back(native);
+    nativeFiles_.push_back(std::move(native));
+    const std::string_view file = paths_.emplace_back(path);
     bytes_ += version.bytes().size();
-    GameSection* current = nullptr;
+    const GameLtxFile& ltx = version.as<GameLtxFile>();
+    GameLtxFile::LineCursor lines;
+    auto lineOf = [&](const GameLtxMark& mark) { return ltx.lineNumber(mark.offset, lines); };
+    fs::path::string_type includedNative;
 
-    for (const GameLtxLine& line : version.as<GameLtxFile>().lines()) {
-        switch (line.kind) {
-        case GameLtxLine::Kind::Include: {
+    for (const GameLtxMark& mark : ltx.marks()) {
+        if (mark.kind == GameLtxMark::Kind::Include) {
             ++includes_;
-            const std::string target = folderOf(path) + line.name;
-            const std::string targetNative = normalNative(target);
-            if (!inside(targetNative, nativeGameFolder_))
-                problems_.push_back({ GameProblem::Kind::IncludeOutsideGame, path, line.number, line.name, {} });
-            else if (std::find(stack.begin(), stack.end(), targetNative) != stack.end())
-                problems_.push_back({ GameProblem::Kind::IncludeCycle, path, line.number, line.name, {} });
-            else if (FileVersionRef included = fileCache::get(target)) {
+            const std::string name(mark.name);
+            const std::string target = folderOf(path) + name;
+            if (outsideGame(target)) {
+                problems_.push_back({ GameProblem::Kind::IncludeOutsideGame, path, lineOf(mark), name, {} });
+                continue;
+            }
+            FileVersionRef included = fileCache::get(target, includedNative);
+            std::string targetNative = nativeKey(includedNative);
+            if (std::find(stack.begin(), stack.end(), targetNative) != stack.end())
+                problems_.push_back({ GameProblem::Kind::IncludeCycle, path, lineOf(mark), name, {} });
+            else if (included) {
                 read_.emplace_back(target, included);
-                load(target, targetNative, *included, stack);
+                load(target, std::move(targetNative), *included, stack);
             } else {
                 read_.emplace_back(target, nullptr);
                 // A file there that cannot be read is no missing include.
                 if (!isFile(target))
-                    problems_.push_back({ GameProblem::Kind::MissingInclude, path, line.number, line.name, {} });
+                    problems_.push_back({ GameProblem::Kind::MissingInclude, path, lineOf(mark), name, {} });
             }
-            break;
+            continue;
         }
-        case GameLtxLine::Kind::Head: {
-            if (const auto first = byName_.find(line.name); first != byName_.end()) {
-                problems_.push_back(
-                    { GameProblem::Kind::DuplicateSection, path, line.number, line.name, first->second->file });
-                current = nullptr; // the game stops here; the first definition counts
-                break;
-            }
-            auto section = std::make_unique<GameSection>();
-            section->name = line.name;
-            section->spelling = line.spelling;
-            section->file = path;
-            section->fileOrdinal = ordinal;
-            section->parents = line.parents;
-            for (const auto& parent : line.parents) {
-                const auto found = byName_.find(parent);
-                if (found == byName_.end())
-                    problems_.push_back(
-                        { GameProblem::Kind::MissingParent, path, line.number, parent, line.name });
-                else
-                    section->loadedParents.push_back(found->second);
-            }
-            current = section.get();
-            byName_.emplace(line.name, current);
-            order_.push_back(current);
-            owned_.push_back(std::move(section));
-            break;
+        if (const auto first = byName_.find(mark.name)) {
+            // The game stops here; the first definition counts.
+            problems_.push_back({ GameProblem::Kind::DuplicateSection, path, lineOf(mark), std::string(mark.name),
+                std::string((*first)->file) });
+            continue;
         }
-        case GameLtxLine::Kind::Key:
-            if (current)
-                current->ownValues[foldAsciiCase(line.name)]
-                    = GameValue { line.name, line.rawValue, current->name, current->file };
-            break;
+        GameSection& section = owned_.emplace_back();
+        section.name = mark.name;
+        section.spelling = mark.spelling;
+        section.file = file;
+        section.fileOrdinal = ordinal;
+        section.parents = mark.parents;
+        section.head_ = &mark;
+        section.parentRange_.first = parentLinks_.size();
+        for (const std::string_view parent : mark.parents) {
+            if (const auto found = byName_.find(parent))
+                parentLinks_.push_back(*found);
+            else
+                problems_.push_back({ GameProblem::Kind::MissingParent, path, lineOf(mark), std::string(parent),
+                    std::string(mark.name) });
         }
+        section.parentRange_.second = parentLinks_.size() - section.parentRange_.first;
+        byName_.tryEmplace(mark.name, &section);
+        order_.push_back(&section);
     }
     files_[ordinal].subtreeEnd = files_.size();
     stack.pop_back();
@@ -171,14 +249,14 @@ void GameView::load(const std::string& path, const std::string& native, const Fi
 
 const GameSection* GameView::section(std::string_view name) const
 {
-    const auto found = byName_.find(foldAsciiCase(name));
-    return found == byName_.end() ? nullptr : found->second;
+    const auto found = byName_.find(name);
+    return found ? *found : nullptr;
 }
 
 const GameSection* GameView::sectionIn(std::string_view name, std::string_view file) const
 {
     const GameSection* found = section(name);
-    if (!found || (found->file != file && normalNative(found->file) != normalNative(file)))
+    if (!found || (found->file != file && nativeFiles_[found->fileOrdinal] != normalNative(file)))
         return nullptr;
     return found;
 }
@@ -186,9 +264,7 @@ const GameSection* GameView::sectionIn(std::string_view name, std::string_view f
 const GameValue* GameView::value(std::string_view sectionName, std::string_view key) const
 {
     const GameSection* found = section(sectionName);
-    if (!found)
-        return nullptr;
-    return findValue(*found, foldAsciiCase(key));
+    return found ? findValue(*found, key) : nullptr;
 }
 
 std::vector<const GameSection*> GameView::sectionsUnder(std::string_view file) const

@@ -8,10 +8,15 @@
 // file is parsed once per version.
 
 #include "core/FileCache.h"
+#include "core/NameTable.h"
 
+#include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,27 +34,40 @@ struct GameLayout {
     std::vector<std::string> fallbackFiles;
 };
 
-// Views into the view's own sections and the parsed files it keeps: valid
-// while the view lives.
+// Views into the parsed files the view holds and its own paths: valid while
+// the view lives.
 struct GameValue {
     std::string_view key; // as written
     std::string_view rawValue; // the line's text after "=", as the profile reads it
-    std::string_view section; // the section that supplies it
+    std::string_view section; // the section that supplies it (lowercased)
     std::string_view file; // that section's file (game path)
 };
 
+struct GameLtxMark;
+
 struct GameSection {
-    std::string name; // lowercased
-    std::string spelling; // as its head writes it
-    std::string file; // game path
-    std::size_t fileOrdinal; // which loaded file holds it
-    std::vector<std::string> parents;
+    std::string_view name; // lowercased
+    std::string_view spelling; // as its head writes it
+    std::string_view file; // game path
+    std::size_t fileOrdinal = 0; // which loaded file holds it
+    std::span<const std::string_view> parents; // lowercased
     // Those of them loaded before it, in the same order. A section is whole
     // once the next head begins, so what it inherits is found through them
     // when asked for, not copied into every child.
-    std::vector<const GameSection*> loadedParents;
-    // Folded key name → value, of its own key lines (the last of a repeated key).
-    std::map<std::string, GameValue> ownValues;
+    std::span<const GameSection* const> loadedParents;
+
+    // Its own key lines in file order, a repeated key each time; read from
+    // the file when first asked for.
+    const std::vector<GameValue>& ownValues() const;
+    // The last own line of the key, letter case ignored.
+    const GameValue* ownValue(std::string_view key) const;
+
+private:
+    friend class GameView;
+    const GameLtxMark* head_ = nullptr;
+    std::pair<std::size_t, std::size_t> parentRange_; // in the view's parent links
+    mutable std::once_flag read_;
+    mutable std::vector<GameValue> own_;
 };
 
 // Folded key name → the effective value of every key it has, own or inherited.
@@ -105,19 +123,21 @@ public:
     bool current() const;
 
 private:
-    // Loads the file at this game path, when there is one to read.
-    void loadFile(const std::string& path, std::vector<std::string>& stack);
-    void load(const std::string& path, const std::string& native, const FileVersion& version,
-        std::vector<std::string>& stack);
-    bool loaded(const std::string& path) const;
+    void load(
+        const std::string& path, std::string native, const FileVersion& version, std::vector<std::string>& stack);
+    bool loaded(const std::string& native) const;
+    bool outsideGame(const std::string& path) const;
 
     std::string gamePath_;
-    std::vector<std::unique_ptr<GameSection>> owned_;
+    std::deque<GameSection> owned_;
     std::vector<const GameSection*> order_;
-    std::map<std::string, const GameSection*> byName_;
+    NameTable<const GameSection*, NameCase::IgnoreAscii> byName_;
+    std::vector<const GameSection*> parentLinks_; // every section's loaded parents, in load order
+    std::deque<std::string> paths_; // the game paths the sections' views point into
     std::vector<GameFile> files_;
     std::vector<std::string> nativeFiles_; // files_' paths, normalised native ones
     std::string nativeGameFolder_;
+    std::string literalGameFolder_; // the same, before any lookup of letter case
     std::vector<GameProblem> problems_;
     std::size_t includes_ = 0;
     std::size_t bytes_ = 0;

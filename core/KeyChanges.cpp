@@ -121,7 +121,7 @@ private:
             if (values->index().section(*parent))
                 inherited = valueWithin(path, *parent, key, depth - 1);
             else if (const GameSection* elsewhere = view_ ? view_->section(*parent) : nullptr)
-                inherited = valueWithin(elsewhere->file, *parent, key, depth - 1);
+                inherited = valueWithin(std::string(elsewhere->file), *parent, key, depth - 1);
             if (inherited)
                 return inherited;
         }

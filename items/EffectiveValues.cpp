@@ -34,14 +34,14 @@ EffectiveValue EffectiveValues::read(const std::string& file, const std::string&
     if (!value || value->section == item->name)
         return {};
     const GameSection* parent = view().section(value->section);
-    return { shownValue(*value), parent ? parent->spelling : std::string(value->section),
+    return { shownValue(*value), std::string(parent ? parent->spelling : value->section),
         std::string(value->file) };
 }
 
 std::string EffectiveValues::fileOf(const std::string& section, const std::string& fallback)
 {
     const GameSection* found = section.empty() ? nullptr : view().section(section);
-    return found ? found->file : fallback;
+    return found ? std::string(found->file) : fallback;
 }
 
 } // namespace quillet

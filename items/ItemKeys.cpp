@@ -26,7 +26,7 @@ std::optional<ItemKeys> keysIn(const GameView& view, const std::string& sectionN
     const GameSection* section = view.section(sectionName);
     if (!section)
         return std::nullopt;
-    ItemKeys item { section->name, section->file, {} };
+    ItemKeys item { std::string(section->name), std::string(section->file), {} };
     for (const auto& [folded, value] : effectiveValues(*section))
         item.keys.push_back({ std::string(value->key), shownValue(*value), std::string(value->section),
             std::string(value->file), value->section != section->name });

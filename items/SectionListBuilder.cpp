@@ -58,7 +58,7 @@ void SectionListBuilder::build()
         if (section->file != path && !hasInventoryName(*view, *section))
             continue;
         fileOfTested_ = section->file;
-        filter_(section->spelling);
+        filter_(std::string(section->spelling));
     }
     if (helmets)
         appendHelmets(*view, sections, game);
@@ -76,8 +76,8 @@ void SectionListBuilder::appendHelmets(
         const GameValue* slot
             = section->spelling.starts_with(game.helmetPrefix) ? view.value(section->name, "slot") : nullptr;
         if (slot && textToInteger(shownValue(*slot)) == game.helmetSlot) {
-            sections_->push_back(section->spelling);
-            sectionFiles_->push_back(section->file);
+            sections_->emplace_back(section->spelling);
+            sectionFiles_->emplace_back(section->file);
         }
     }
 }

@@ -37,7 +37,7 @@ WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weapon
     const auto baseOf = [&](const GameSection* section) {
         for (int depth = 0; depth < 64; ++depth) {
             const GameSection* next = nullptr;
-            for (const std::string& parentName : section->parents) {
+            for (const std::string_view parentName : section->parents) {
                 const GameSection* parent = view.section(parentName);
                 if (parent && parent != section && slotOf.count(parent) && slotOf[parent] == slotOf[section]) {
                     next = parent;
@@ -58,8 +58,8 @@ WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weapon
         auto& list = slots[slotOf[base]];
         for (const GameSection* section : sections)
             if (slotOf.count(section) && baseOf(section) == base)
-                list.push_back({ section->file, section->name, effectiveText(view, *section, "inv_name"),
-                    effectiveText(view, *section, "description") });
+                list.push_back({ std::string(section->file), std::string(section->name),
+                    effectiveText(view, *section, "inv_name"), effectiveText(view, *section, "description") });
     }
     return slots;
 }

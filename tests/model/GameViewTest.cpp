@@ -59,7 +59,7 @@ TEST(GameViewTest, FollowsIncludesAndParentsAsTheGameDoes)
     const GameView& view = tree.view;
     std::vector<std::string> names;
     for (const GameSection* section : view.sections())
-        names.push_back(section->name);
+        names.emplace_back(section->name);
     EXPECT_EQ(names, (std::vector<std::string> { "base", "other", "ammo_9x18", "dup", "child" }));
 
     const std::pair<const char*, const char*> keys[] = {
@@ -82,7 +82,7 @@ TEST(GameViewTest, FollowsIncludesAndParentsAsTheGameDoes)
     std::vector<std::string> under;
     for (const GameSection* section :
         view.sectionsUnder(tree.game.gamePath() + "gamedata\\config\\weapons\\weapons.ltx"))
-        under.push_back(section->name);
+        under.emplace_back(section->name);
     EXPECT_EQ(under, (std::vector<std::string> { "ammo_9x18", "dup", "child" }));
     EXPECT_EQ(view.includeCount(), 7u);
 }

@@ -1,0 +1,85 @@
+// The lean index of an LTX file: heads and include lines found only at a
+// line's start, a section's keys read from its body on demand, line numbers
+// counted as the game's reader counts them.
+
+#include "core/GameLtxFile.h"
+#include "core/NameTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace quillet;
+
+// Each mark as "include name", "[name]:parent,parent" or "[name]", with the
+// head's keys as "key=raw value" after it, and its line number.
+std::vector<std::string> describe(std::string_view bytes)
+{
+    const GameLtxFile file(bytes);
+    std::vector<std::string> lines;
+    GameLtxFile::LineCursor cursor;
+    for (const GameLtxMark& mark : file.marks()) {
+        std::string text = std::to_string(file.lineNumber(mark.offset, cursor)) + ": ";
+        if (mark.kind == GameLtxMark::Kind::Include) {
+            lines.push_back(text + "include " + std::string(mark.name));
+            continue;
+        }
+        text += "[" + std::string(mark.name) + "]";
+        for (std::size_t i = 0; i < mark.parents.size(); ++i)
+            text += (i == 0 ? ":" : ",") + std::string(mark.parents[i]);
+        for (const GameLtxKey& key : GameLtxFile::keysOf(mark))
+            text += " " + std::string(key.name) + "=" + std::string(key.rawValue);
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+TEST(GameLtxFileTest, FindsHeadsAndIncludesOnlyAtALineStart)
+{
+    const struct {
+        const char* bytes;
+        std::vector<std::string> marks;
+    } cases[] = {
+        { "[A]:B, c ;x\r\nk = 1\r\nv=[x]\r\n", { "1: [a]:b,c k= 1 v=[x]" } },
+        { " \t[a]\n#include \"w.ltx\"\nk\n[b] // c\n", { "1: [a] k=", "2: include w.ltx", "4: [b]" } },
+        // A "[" without "]" before the comment is no head and no key.
+        { "[a]\n[b ; ]\nk=1\n", { "1: [a] k=1" } },
+        // A "#" line that is no include is a key; a commented head is none.
+        { "[a]\n#k=1\n;[b]\nx=[b]\n", { "1: [a] #k=1 x=[b]" } },
+        // CR LF, CR and LF each end one line; LF CR is two.
+        { "\r\n\r[a]\n\r[b]\r\n\n[c]", { "3: [a]", "5: [b]", "7: [c]" } },
+        // Keys before the first head belong to none; a repeated key is kept twice.
+        { "k=0\n[a]\nk=1\nK=2", { "2: [a] k=1 K=2" } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(describe(c.bytes), c.marks) << c.bytes;
+}
+
+TEST(NameTableTest, KeepsTheFirstValueAndFindsANameInAnyCaseWhenAsked)
+{
+    NameTable<int, NameCase::IgnoreAscii> folded;
+    NameTable<int, NameCase::Exact> exact;
+    std::vector<std::string> names;
+    for (int i = 0; i < 1000; ++i)
+        names.push_back("Name_" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_TRUE(folded.tryEmplace(names[static_cast<std::size_t>(i)], i).second);
+        EXPECT_TRUE(exact.tryEmplace(names[static_cast<std::size_t>(i)], i).second);
+    }
+    const auto again = folded.tryEmplace("NAME_7", 70);
+    EXPECT_FALSE(again.second);
+    EXPECT_EQ(*again.first, 7);
+    EXPECT_EQ(folded.size(), 1000u);
+    ASSERT_TRUE(folded.find("name_999"));
+    EXPECT_EQ(*folded.find("name_999"), 999);
+    EXPECT_FALSE(folded.find("name_1000"));
+    EXPECT_FALSE(exact.find("name_999"));
+    ASSERT_TRUE(exact.find("Name_999"));
+    EXPECT_EQ(*exact.find("Name_999"), 999);
+}
+
+} // namespace
