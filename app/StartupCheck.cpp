@@ -38,6 +38,12 @@ std::string withTrailingSeparator(std::string folder)
 
 } // namespace
 
+std::string storedGameFolder(const std::filesystem::path& programFolder)
+{
+    const std::string settings = settingsFileIn(gamePathOf(programFolder / ""));
+    return isFile(settings) ? profile::readText(settings, kMainSection, kGamePathKey) : std::string();
+}
+
 StartupCheck::StartupCheck(CellStore& cells, Dialogs& dialogs, std::filesystem::path programFolder)
     : dialogs_(dialogs)
     , programFolder_(std::move(programFolder))
@@ -61,7 +67,7 @@ void StartupCheck::check()
     else if (commandLineFolder_)
         changeGameFolder(*commandLineFolder_);
 
-    gamePath_.write(TData(profile::readText(settingsFile(), kMainSection, kGamePathKey)));
+    gamePath_.write(TData(storedGameFolder(programFolder_)));
     publishDetectedGame(cells_);
     // The game folder and the program's own are where the program writes.
     const std::string programFolder = gamePathOf(programFolder_ / "");

@@ -17,6 +17,10 @@ namespace quillet
 
 class Dialogs;
 
+// The game folder the settings file under the program's folder keeps; empty
+// when there is none yet.
+std::string storedGameFolder(const std::filesystem::path& programFolder);
+
 class StartupCheck
 {
 public:

@@ -3,7 +3,9 @@
 #include "app/ApplicationFont.h"
 #include "app/CommandLine.h"
 #include "app/Dialogs.h"
+#include "app/EarlyGameRead.h"
 #include "app/FirstPaintReport.h"
+#include "app/FontConfigWarmup.h"
 #include "app/MainWindow.h"
 #include "app/TabScreenshots.h"
 #include "app/Translations.h"
@@ -18,9 +20,16 @@
 
 int main(int argc, char* argv[])
 {
+    // Two workers read what the first paint needs while Qt loads and the
+    // window is built: fontconfig's font list, and the game's files.
+    quillet::FontConfigWarmup fontConfig;
+    const std::filesystem::path programFolder = quillet::programFolder();
+    quillet::EarlyGameRead earlyGameRead(programFolder);
+
     QApplication application(argc, argv);
     quillet::installQtRussianTranslation(application);
     const quillet::StartOptions options = quillet::parseCommandLine(QApplication::arguments().mid(1));
+    fontConfig.wait();
     quillet::useDesignFont();
 
     quillet::QtDialogs dialogs;
@@ -32,7 +41,6 @@ int main(int argc, char* argv[])
 
     // The program's data files are opened relative to its own folder, however
     // it was started.
-    const std::filesystem::path programFolder = quillet::programFolder();
     std::error_code error;
     std::filesystem::current_path(programFolder, error);
 
@@ -51,6 +59,7 @@ int main(int argc, char* argv[])
     }
     if (quillet::firstPaintReportWanted())
         quillet::reportFirstPaintAndQuit(window);
+    earlyGameRead.wait();
     window.start();
 
     if (options.grabFolder) {
