@@ -1,6 +1,5 @@
 #include "items/widgets/IconBox.h"
 
-#include "items/IconCut.h"
 #include "items/widgets/IconPicture.h"
 #include "items/widgets/QtText.h"
 
@@ -113,7 +112,7 @@ void IconBox::cutAndShow(
     const auto cut = cutRectangle(left, top, width, height);
     if (!cut)
         return;
-    picture_->setImage(toQImage(cutIcon(bitmap->image(), *cut, kPageBackground)));
+    picture_->setImage(cuts_.cut(bitmap->sharedImage(), *cut));
 }
 
 void IconBox::showTextureProblem(const QtBitmap& texture)

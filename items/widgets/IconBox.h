@@ -9,6 +9,7 @@
 
 #include "core/NamedCells.h"
 #include "items/widgets/IconBoxDescriptors.h"
+#include "items/widgets/IconCutCache.h"
 #include "items/widgets/QtBitmap.h"
 
 #include <QGroupBox>
@@ -85,6 +86,7 @@ private:
     std::int32_t artefactTop_ = 0;
     std::shared_ptr<QtBitmap> texture_ = std::make_shared<QtBitmap>();
     AfterFilling afterFilling_;
+    IconCutCache cuts_;
     int cutHolds_ = 0;
     bool cutHeldBack_ = false;
 };

@@ -34,6 +34,19 @@ void setLabelText(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
+// As QLineEdit::setText leaves a field: the cursor after the text and nothing
+// selected. A value the field shows already (many items share one) is not
+// laid out again.
+void showReadOnlyText(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        return field->setText(text);
+    if (field->hasSelectedText())
+        field->deselect();
+    if (field->cursorPosition() != text.size())
+        field->setCursorPosition(static_cast<int>(text.size()));
+}
+
 } // namespace
 
 ParamPanel::ParamPanel(const PanelDescriptor& descriptor, std::vector<int> currentOrder, QWidget* page)
@@ -193,15 +206,22 @@ void ParamPanel::showText(int source, const QString& text, const QString& inheri
         if (auto* label = qobject_cast<QLabel*>(control)) {
             showLabelText(label, text);
         } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
-            field->setText(text);
-            if (field->isReadOnly())
+            if (field->isReadOnly()) {
+                showReadOnlyText(field, text);
                 showInherited(field, inheritedFrom);
+            } else {
+                field->setText(text);
+            }
         }
     }
 }
 
 void ParamPanel::showLabelText(QLabel* label, const QString& text)
 {
+    // The same value as before (many items share one): the label already
+    // has that text and its size.
+    if (label->text() == text)
+        return;
     if (labelSizeHolds_ == 0)
         return setLabelText(label, text);
     label->setText(text);

@@ -107,6 +107,11 @@ int QtBitmap::height() const
     return image().height;
 }
 
+std::shared_ptr<const RgbaImage> QtBitmap::sharedImage() const
+{
+    return texture_.image;
+}
+
 const RgbaImage& QtBitmap::image() const
 {
     static const RgbaImage none;

@@ -40,6 +40,9 @@ public:
     bool isLoading() const { return loading_.valid(); }
     // Empty while loading, and when the file is missing or gave no picture.
     const RgbaImage& image() const;
+    // The same picture, shared: while it is held, no other picture takes its
+    // place in memory (what is cut from it can be kept by its address).
+    std::shared_ptr<const RgbaImage> sharedImage() const;
     // The file read and why it gave no picture; empty while loading.
     const std::string& file() const { return texture_.file; }
     const std::string& problem() const { return texture_.problem; }

@@ -7,6 +7,7 @@
 // runs beside it) and the wall time from the start of the process to its report.
 
 #include "ChildProcess.h"
+#include "ScaledGame.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +64,9 @@ void BM_FirstPaintAgainstBareWindow(benchmark::State& state)
     game.copyFrom(test::corpusGame());
     fs::copy(
         test::sampleGame() / "gamedata/textures", game.path() / "gamedata/textures", fs::copy_options::recursive);
+    // Changed long ago, as a user's game is: a file changed within the last
+    // two seconds is read again at each use.
+    test::ageFiles(game.path());
     const std::string editor = (program.path() / "quillet").string();
     const std::string bare = QUILLET_BARE_WINDOW;
     // The first start, on the game named on the command line, makes the

@@ -34,6 +34,9 @@ void selectItems(benchmark::State& state, Category category)
 {
     ensureApplication();
     OpenPage open(category, corpusGame());
+    // The game's files as a user's game has them, changed long ago: a file
+    // changed in the last two seconds is read again at every selection.
+    ageFiles(open.folders.game.path());
     QListWidget& list = *open.page.itemList();
     int row = 0;
     for (auto _ : state) {

@@ -182,15 +182,6 @@ void copyGame(const fs::path& source, const fs::path& target)
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
 }
 
-// As an unpacked game or mod: files last changed long before the start.
-void ageFiles(const fs::path& folder)
-{
-    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
-    for (auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            fs::last_write_time(entry.path(), past);
-}
-
 struct SectionText {
     std::string name;
     std::string parents; // what follows the head's "]", line end excluded
@@ -221,6 +212,14 @@ std::string keyValue(const std::string& body, std::string_view key)
 }
 
 } // namespace
+
+void ageFiles(const fs::path& folder)
+{
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            fs::last_write_time(entry.path(), past);
+}
 
 void writeGameWithManyAmmunition(const fs::path& source, const fs::path& target, int count)
 {

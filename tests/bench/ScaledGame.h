@@ -10,6 +10,10 @@
 namespace quillet::test
 {
 
+// As an unpacked game or mod has them: every file last changed a day ago, so
+// that no read takes it for one changed within the clock's resolution.
+void ageFiles(const std::filesystem::path& folder);
+
 void writeScaledGame(const std::filesystem::path& source, const std::filesystem::path& target, int times);
 
 // A copy of the game whose weapons.ltx ends in `count` more ammunition

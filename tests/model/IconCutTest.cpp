@@ -65,6 +65,33 @@ TEST(IconCutTest, TakesTheRectangleAndLeavesWhatLiesBeyondTheTextureBlack)
     }
 }
 
+// Every colour under every alpha, on each channel against its own
+// background: the composition rounds as (c·a + b·(255 − a) + 127) / 255.
+TEST(IconCutTest, ComposesEveryColourAndAlphaRoundedAlike)
+{
+    RgbaImage texture(256, 256);
+    for (int alpha = 0; alpha < 256; ++alpha)
+        for (int colour = 0; colour < 256; ++colour) {
+            std::uint8_t* p = texture.pixel(colour, alpha);
+            p[0] = std::uint8_t(colour);
+            p[1] = std::uint8_t(255 - colour);
+            p[2] = std::uint8_t(colour ^ 0x5a);
+            p[3] = std::uint8_t(alpha);
+        }
+    const Rgb background { 240, 17, 0 };
+    const RgbaImage icon = cutIcon(texture, { 0, 0, 256, 256 }, background);
+    auto expected = [](int colour, int alpha, int behind) {
+        return std::uint8_t((colour * alpha + behind * (255 - alpha) + 127) / 255);
+    };
+    for (int alpha = 0; alpha < 256; ++alpha)
+        for (int colour = 0; colour < 256; ++colour) {
+            const Rgba want { expected(colour, alpha, background.red),
+                expected(255 - colour, alpha, background.green), expected(colour ^ 0x5a, alpha, background.blue),
+                255 };
+            ASSERT_EQ(at(icon, colour, alpha), want) << "colour " << colour << " alpha " << alpha;
+        }
+}
+
 // Call of Pripyat's equipment sheet is 1024 × 2048 and a pistol sits at
 // row 26, below the first 1024 pixels: nothing may take the sheet as square.
 TEST(IconCutTest, CutsBelowTheFirst1024RowsOfATallSheet)

@@ -2,11 +2,32 @@
 
 #include "items/widgets/DescriptionBox.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace quillet;
+
+namespace
+{
+
+constexpr const char* kFirst = "\xcf\xe5\xf0\xe2\xfb\xe9"; // "Первый" in Windows-1251
+constexpr const char* kSecond = "\xc2\xf2\xee\xf0\xee\xe9"; // "Второй"
+
+// A description longer than the field shows: twenty lines of words.
+std::string longDescription()
+{
+    std::string text;
+    for (int line = 0; line < 20; ++line)
+        text += std::string(line ? "\n" : "") + kFirst + " " + std::to_string(line);
+    return text;
+}
+
+} // namespace
 
 TEST(DescriptionBox, ReplacesItsTextAndComesToTheFrontWhenAsked)
 {
@@ -14,11 +35,78 @@ TEST(DescriptionBox, ReplacesItsTextAndComesToTheFrontWhenAsked)
         QWidget page;
         DescriptionBox box({ { 475, 120, 310, 125 }, { 300, 105 }, 129, bringToFront }, &page);
         QWidget neighbour(&page); // created later, so it lies above the box
-        box.setText(TData("\xcf\xe5\xf0\xe2\xfb\xe9")); // "Первый" in Windows-1251
-        box.setText(TData("\xc2\xf2\xee\xf0\xee\xe9")); // "Второй"
+        box.setText(TData(kFirst));
+        box.setText(TData(kSecond));
         EXPECT_EQ(box.field()->toPlainText(), QString::fromUtf8("Второй"));
         EXPECT_TRUE(box.field()->isReadOnly());
         EXPECT_EQ(box.title(), QString::fromUtf8("Описание"));
         EXPECT_EQ(page.children().last() == &box, bringToFront);
+    }
+}
+
+// A new text shows from its top, with nothing selected and the cursor at its
+// start, whatever the reader did with the text before.
+TEST(DescriptionBox, ANewTextShowsFromItsTopWithNothingSelected)
+{
+    QWidget page;
+    DescriptionBox box({ { 0, 0, 310, 125 }, { 300, 105 }, 129, true }, &page);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QPlainTextEdit& field = *box.field();
+    QScrollBar& scroll = *field.verticalScrollBar();
+
+    box.setText(TData(longDescription()));
+    EXPECT_EQ(scroll.value(), 0);
+    EXPECT_EQ(field.textCursor().position(), 0);
+    ASSERT_GT(scroll.maximum(), 0);
+    // The reader scrolls to the end and selects everything.
+    scroll.setValue(scroll.maximum());
+    field.selectAll();
+    ASSERT_TRUE(field.textCursor().hasSelection());
+
+    for (const std::string& next : { longDescription(), std::string(kSecond) }) {
+        box.setText(TData(next));
+        EXPECT_EQ(scroll.value(), 0);
+        EXPECT_FALSE(field.textCursor().hasSelection());
+        EXPECT_EQ(field.textCursor().position(), 0);
+        scroll.setValue(scroll.maximum());
+        field.selectAll();
+    }
+}
+
+// What the reader selects is copied as the text shows it.
+TEST(DescriptionBox, ASelectionIsCopied)
+{
+    QWidget page;
+    DescriptionBox box({ { 0, 0, 310, 125 }, { 300, 105 }, 129, true }, &page);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    box.setText(TData(kFirst));
+    box.setText(TData(kSecond));
+    QApplication::clipboard()->clear();
+    box.field()->selectAll();
+    box.field()->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("Второй"));
+}
+
+// The field shows a text exactly as a plain text field of Qt's own shows it.
+TEST(DescriptionBox, DrawsItsTextAsAPlainTextFieldDoes)
+{
+    QWidget page;
+    DescriptionBox box({ { 0, 0, 310, 125 }, { 300, 105 }, 129, true }, &page);
+    QPlainTextEdit plain(&page);
+    plain.setGeometry(box.field()->geometry().translated(0, 130));
+    plain.setReadOnly(true);
+    plain.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    for (const std::string& text : { std::string(kSecond), longDescription() }) {
+        box.setText(TData(text));
+        plain.setPlainText(box.field()->toPlainText());
+        EXPECT_EQ(box.field()->document()->defaultFont(), plain.document()->defaultFont());
+        EXPECT_EQ(box.field()->grab().toImage(), plain.grab().toImage()) << text;
     }
 }
