@@ -8,6 +8,7 @@
 #include "core/NamedCells.h"
 #include "core/Profile.h"
 #include "items/GameModel.h"
+#include "support/RunCli.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,37 @@ TEST_F(EarlyGameReadTest, WithoutAStoredGameFolderNothingIsRead)
     profile::writeText(settingsFileIn(program.gamePath()), "main", "gamepath", program.gamePath() + "missing/");
     EarlyGameRead missingGame(program.path());
     missingGame.wait();
+}
+
+// The editor started as a user starts it again (the game folder stored, read
+// early) shows every tab exactly as its first start on the game showed it
+// (nothing stored yet, nothing read early).
+TEST_F(EarlyGameReadTest, AStartWithTheEarlyReadShowsWhatAStartWithoutItShows)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the editor copied alone into a folder finds no Qt libraries there on Windows";
+#else
+    fs::copy_file(QUILLET_APP, program.path() / "quillet");
+    fs::copy(QUILLET_DATA_DIR, program.path() / "data", fs::copy_options::recursive);
+    const fs::path editor = program.path() / "quillet";
+    TempFolder shots;
+    const CliResult first
+        = runProgram(editor, { "--game", game.gamePath(), "--grab", utf8(shots.path() / "first") });
+    ASSERT_EQ(first.status, 0) << first.errors;
+    for (const auto& entry : fs::recursive_directory_iterator(game.path()))
+        if (entry.is_regular_file())
+            fs::last_write_time(entry.path(), kLongAgo);
+    const CliResult again = runProgram(editor, { "--grab", utf8(shots.path() / "again") });
+    ASSERT_EQ(again.status, 0) << again.errors;
+
+    int compared = 0;
+    for (const auto& picture : fs::directory_iterator(shots.path() / "first")) {
+        EXPECT_EQ(readBytes(picture.path()), readBytes(shots.path() / "again" / picture.path().filename()))
+            << picture.path().filename();
+        ++compared;
+    }
+    EXPECT_GE(compared, 5);
+#endif
 }
 
 } // namespace
