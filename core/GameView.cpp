@@ -49,26 +49,6 @@ std::string nativeKey(const fs::path::string_type& native)
     return normal ? native : fs::path(native).lexically_normal().string();
 }
 
-// literalPath's native form, without a look at the disk.
-std::string literalNative(std::string_view path)
-{
-    const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
-    std::string native = absolute ? "/" : "";
-    for (std::size_t start = 0; start <= path.size();) {
-        const std::size_t separator = std::min(path.find_first_of("\\/", start), path.size());
-        std::string_view part = path.substr(start, separator - start);
-        while (!part.empty() && part.back() == ' ')
-            part.remove_suffix(1);
-        if (!part.empty()) {
-            if (!native.empty() && native.back() != '/')
-                native += '/';
-            native += part;
-        }
-        start = separator + 1;
-    }
-    return nativeKey(native);
-}
-
 #endif
 
 std::string normalNative(std::string_view path)
@@ -132,7 +112,7 @@ GameView::GameView(const GameLayout& layout, std::string gamePath)
     : gamePath_(std::move(gamePath))
     , nativeGameFolder_(gamePath_.empty() ? std::string() : normalNative(gamePath_))
 #ifndef _WIN32
-    , literalGameFolder_(gamePath_.empty() ? std::string() : literalNative(gamePath_))
+    , literalGameFolder_(gamePath_.empty() ? std::string() : nativeKey(literalNative(gamePath_)))
 #endif
 {
     const std::string config = gamePath_ + layout.configFolder;
@@ -174,7 +154,7 @@ bool GameView::outsideGame(const std::string& path) const
 {
 #ifndef _WIN32
     // Inside as written is inside: a lookup of letter case changes no "..".
-    if (inside(literalNative(path), literalGameFolder_))
+    if (inside(nativeKey(literalNative(path)), literalGameFolder_))
         return false;
 #endif
     return !inside(normalNative(path), nativeGameFolder_);

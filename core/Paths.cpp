@@ -106,27 +106,41 @@ fs::path literalPath(std::string_view path)
 
 #else
 
-fs::path literalPath(std::string_view path)
+std::string literalNative(std::string_view path)
 {
     const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
-    fs::path direct = absolute ? fs::path("/") : fs::path();
-    for (const auto& part : splitComponents(path))
-        direct /= part;
-    return direct;
+    std::string native = absolute ? "/" : "";
+    native.reserve(path.size() + 1);
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t separator = std::min(path.find_first_of("\\/", start), path.size());
+        std::string_view part = path.substr(start, separator - start);
+        while (!part.empty() && part.back() == ' ')
+            part.remove_suffix(1);
+        if (!part.empty()) {
+            if (!native.empty() && native.back() != '/')
+                native += '/';
+            native += part;
+        }
+        start = separator + 1;
+    }
+    return native;
+}
+
+fs::path literalPath(std::string_view path)
+{
+    return fs::path(literalNative(path));
 }
 
 fs::path nativePath(std::string_view path)
 {
-    const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
-    const std::vector<std::string> parts = splitComponents(path);
-
     fs::path direct = literalPath(path);
     std::error_code error;
-    if (parts.empty() || fs::exists(direct, error))
+    if (direct.empty() || direct == "/" || fs::exists(direct, error))
         return direct;
 
+    const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
     fs::path resolved = absolute ? fs::path("/") : fs::path();
-    for (const auto& part : parts) {
+    for (const auto& part : splitComponents(path)) {
         fs::path exact = resolved / part;
         if (part == "." || part == ".." || fs::exists(exact, error))
             resolved = exact;

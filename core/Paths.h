@@ -23,6 +23,10 @@ std::filesystem::path nativePath(std::string_view path);
 // The path as written, in native form, without any lookup: what nativePath
 // gives when it exists.
 std::filesystem::path literalPath(std::string_view path);
+#ifndef _WIN32
+// Its text, without taking it apart into a path.
+std::string literalNative(std::string_view path);
+#endif
 
 // Forgets the remembered folder listings.
 void clearFolderListings();

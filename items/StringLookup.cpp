@@ -26,41 +26,44 @@ std::string joinLines(const StringList& lines)
     return text;
 }
 
-// The text as its lines joined with CR LF: any CR, LF or CR LF becomes one
-// CR LF, and a last line without a line end gets one.
+// The text with every CR, LF or CR LF made one CR LF.
 std::string withCrLf(std::string_view bytes)
 {
+    if (bytes.find_first_of("\r\n") == std::string_view::npos)
+        return std::string(bytes);
     std::string text;
     text.reserve(bytes.size() + 2);
-    std::size_t runStart = 0;
     for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
         const char c = bytes[pos];
-        if (c != '\r' && c != '\n')
-            continue;
-        if (c == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') {
-            ++pos; // already CR LF: stays in the run
+        if (c != '\r' && c != '\n') {
+            text += c;
             continue;
         }
-        text.append(bytes, runStart, pos - runStart);
+        if (c == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n')
+            ++pos;
         text += kLineBreak;
-        runStart = pos + 1;
     }
-    text.append(bytes, runStart);
-    if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n')
-        text += kLineBreak;
     return text;
 }
 
 } // namespace
 
 StringLookup::StringLookup(const StringList& lines)
-    : text_(joinLines(lines))
+    : owned_(joinLines(lines))
+    , text_(owned_)
 {
     readEntries();
 }
 
 StringLookup::StringLookup(std::string_view bytes)
-    : text_(withCrLf(bytes))
+    : text_(bytes)
+{
+    readEntries();
+}
+
+StringLookup::StringLookup(std::string&& bytes)
+    : owned_(std::move(bytes))
+    , text_(owned_)
 {
     readEntries();
 }
@@ -80,7 +83,7 @@ void StringLookup::readEntries()
         if (idEnd == std::string_view::npos)
             continue;
         const std::string_view id = entry.substr(0, idEnd);
-        if (id.find(kLineBreak) != std::string_view::npos)
+        if (id.find_first_of("\r\n") != std::string_view::npos)
             continue; // an id and its end marker stand on one line
         const auto textStart = entry.find(kTextStart, idEnd + kIdEnd.size());
         if (textStart == std::string_view::npos)
@@ -89,7 +92,7 @@ void StringLookup::readEntries()
         const auto textEnd = entry.find(kTextEnd, textBegin);
         if (textEnd == std::string_view::npos)
             continue;
-        texts_.emplace(id, entry.substr(textBegin, textEnd - textBegin));
+        texts_.tryEmplace(id, entry.substr(textBegin, textEnd - textBegin));
     }
 }
 
@@ -97,17 +100,16 @@ std::vector<std::string_view> StringLookup::ids() const
 {
     std::vector<std::string_view> ids;
     ids.reserve(texts_.size());
-    for (const auto& [id, text] : texts_)
-        ids.push_back(id);
+    texts_.forEach([&](std::string_view id, std::string_view) { ids.push_back(id); });
     return ids;
 }
 
 std::optional<std::string> StringLookup::find(std::string_view id) const
 {
-    const auto found = texts_.find(id);
-    if (found == texts_.end())
+    const std::string_view* found = texts_.find(id);
+    if (!found)
         return std::nullopt;
-    return std::string(found->second);
+    return withCrLf(*found);
 }
 
 } // namespace quillet

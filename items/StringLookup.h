@@ -8,12 +8,12 @@
 // exactly as it stands between the markers; a text over several lines comes
 // whole, its lines joined with CR LF.
 
+#include "core/NameTable.h"
 #include "core/TData.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quillet
@@ -24,8 +24,12 @@ class StringLookup
 public:
     // Reads every entry once, so that each lookup costs no scan of the lines.
     explicit StringLookup(const StringList& lines);
-    // The same from a file's bytes, which are split into lines first.
+    // The same from a file's bytes, which it keeps views into: the ids and
+    // texts are found in them as they stand, a text's line ends made CR LF
+    // when it is looked up.
     explicit StringLookup(std::string_view bytes);
+    // The same from bytes it keeps.
+    explicit StringLookup(std::string&& bytes);
     // The ids point into its own text.
     StringLookup(const StringLookup&) = delete;
     StringLookup& operator=(const StringLookup&) = delete;
@@ -37,11 +41,13 @@ public:
     std::vector<std::string_view> ids() const;
 
 private:
-    // Indexes text_: the lines joined with CR LF, each line followed by one.
+    // Indexes text_, whose entries have their ids and texts between the
+    // markers, whatever its line ends are.
     void readEntries();
 
-    std::string text_;
-    std::unordered_map<std::string_view, std::string_view> texts_; // into text_
+    std::string owned_; // the text when it is not the caller's
+    std::string_view text_;
+    NameTable<std::string_view, NameCase::Exact> texts_; // into text_
 };
 
 } // namespace quillet

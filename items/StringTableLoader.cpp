@@ -11,6 +11,20 @@
 namespace quillet
 {
 
+namespace
+{
+
+// Whether a table's version includes others, found once per version.
+struct IncludesOthers {
+    explicit IncludesOthers(std::string_view bytes)
+        : holds(holdsXmlInclude(bytes))
+    {
+    }
+    bool holds;
+};
+
+} // namespace
+
 StringTableLoader::StringTableLoader(CellStore& cells, std::string tableFile)
     : gamePath_(cells, "gamepath")
     , game_(cells, "game")
@@ -26,7 +40,7 @@ void StringTableLoader::load()
         if (!version)
             continue;
         std::shared_ptr<const StringLookup> spliced;
-        if (holdsXmlInclude(version->bytes()))
+        if (version->as<IncludesOthers>().holds)
             spliced = std::make_shared<const StringLookup>(spliceXmlIncludes(version->bytes(), file));
         tables.push_back({ std::move(version), std::move(spliced) });
     }

@@ -12,10 +12,14 @@ SubstringTest::SubstringTest(std::string substring)
 
 void SubstringTest::test(const TData& text) const
 {
-    const std::string held = text.toText();
-    const auto& output = contains(held, substring_) ? onContains : onLacks;
+    test(text.toText());
+}
+
+void SubstringTest::test(const std::string& text) const
+{
+    const auto& output = contains(text, substring_) ? onContains : onLacks;
     if (output)
-        output(held);
+        output(text);
 }
 
 bool SubstringTest::contains(std::string_view text, std::string_view substring)

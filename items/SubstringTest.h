@@ -19,6 +19,8 @@ public:
 
     // Fires exactly one of the two outputs with the text, before it returns.
     void test(const TData& text) const;
+    // The same for a text, without a copy of it.
+    void test(const std::string& text) const;
 
     std::function<void(const std::string&)> onContains;
     std::function<void(const std::string&)> onLacks;
