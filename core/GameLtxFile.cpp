@@ -4,6 +4,7 @@
 #include "core/Lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace quillet
@@ -142,19 +143,57 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
 
 std::vector<GameLtxKey> GameLtxFile::keysOf(const GameLtxMark& head)
 {
+    // One walk over the body that stops only at the bytes a key line turns
+    // on; a line with a quote before its comment is read the long way.
+    static constexpr auto kStops = [] {
+        std::array<bool, 256> stops {};
+        for (const unsigned char c : std::string_view("\r\n=;/\""))
+            stops[c] = true;
+        return stops;
+    }();
     std::vector<GameLtxKey> keys;
     const std::string_view body = head.body;
-    for (std::size_t pos = 0; pos < body.size();) {
-        const std::size_t stop = lineEndFrom(body, pos);
-        const std::string_view raw = body.substr(pos, stop - pos);
-        pos = nextLineFrom(body, stop);
-        const std::string_view text = gameText(raw);
+    const char* const bytes = body.data();
+    const std::size_t size = body.size();
+    for (std::size_t pos = 0; pos < size;) {
+        const std::size_t start = pos;
+        std::size_t equals = npos, comment = npos;
+        bool quoted = false;
+        for (; pos < size; ++pos) {
+            const char c = bytes[pos];
+            if (!kStops[static_cast<unsigned char>(c)])
+                continue;
+            if (c == '\r' || c == '\n')
+                break;
+            if (comment != npos)
+                continue;
+            if (c == '=' && equals == npos)
+                equals = pos;
+            else if (c == ';' || (c == '/' && pos + 1 < size && bytes[pos + 1] == '/'))
+                comment = pos;
+            else if (c == '"')
+                quoted = true;
+        }
+        const std::string_view raw = body.substr(start, pos - start);
+        pos = nextLineFrom(body, pos);
+        std::string_view text;
+        if (quoted) {
+            text = gameText(raw);
+            equals = text.find('=') == npos ? npos : start + raw.find('=');
+        } else {
+            text = trimControl(raw.substr(0, comment == npos ? npos : comment - start));
+            if (equals != npos && equals > comment)
+                equals = npos;
+        }
         // Include lines and head-like lines without "]" are no keys.
-        if (text.empty() || text.starts_with("#include") || text.front() == '[')
+        if (text.empty() || text.front() == '[' || text.starts_with("#include"))
             continue;
-        const auto equals = text.find('=');
-        keys.push_back({ trimControl(text.substr(0, equals)),
-            equals == npos ? std::string_view() : raw.substr(raw.find('=') + 1) });
+        if (equals == npos)
+            keys.push_back({ text, {} });
+        else
+            keys.push_back(
+                { trimControl(body.substr(0, equals).substr(static_cast<std::size_t>(text.data() - bytes))),
+                    raw.substr(equals - start + 1) });
     }
     return keys;
 }

@@ -42,7 +42,8 @@ void StringTableLoader::load()
         std::shared_ptr<const StringLookup> spliced;
         if (version->as<IncludesOthers>().holds)
             spliced = std::make_shared<const StringLookup>(spliceXmlIncludes(version->bytes(), file));
-        tables.push_back({ std::move(version), std::move(spliced) });
+        const StringLookup* lookup = spliced ? spliced.get() : &version->as<StringLookup>();
+        tables.push_back({ std::move(version), std::move(spliced), lookup });
     }
     if (!tables.empty())
         tables_ = std::move(tables);
@@ -51,7 +52,7 @@ void StringTableLoader::load()
 std::optional<std::string> StringTableLoader::find(std::string_view id) const
 {
     for (const Table& table : tables_)
-        if (auto text = table.lookup().find(id))
+        if (auto text = table.lookup->find(id))
             return decodeXmlEntities(*text);
     return std::nullopt;
 }
@@ -60,7 +61,7 @@ std::size_t StringTableLoader::idCount() const
 {
     std::unordered_set<std::string_view> ids;
     for (const Table& table : tables_)
-        for (const std::string_view id : table.lookup().ids())
+        for (const std::string_view id : table.lookup->ids())
             ids.insert(id);
     return ids.size();
 }

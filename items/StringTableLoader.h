@@ -41,7 +41,7 @@ private:
     struct Table {
         FileVersionRef version; // keeps the lookup built from its bytes alive
         std::shared_ptr<const StringLookup> spliced; // the lookup when the file includes others
-        const StringLookup& lookup() const { return spliced ? *spliced : version->as<StringLookup>(); }
+        const StringLookup* lookup; // the version's own, or the spliced one
     };
 
     NamedCell gamePath_;

@@ -2,7 +2,7 @@
 
 #include "core/TData.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace quillet
 {
@@ -22,7 +22,7 @@ WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weapon
 {
     const std::vector<const GameSection*> sections = view.sectionsUnder(weaponsLtx);
     // The slot of every weapon section.
-    std::map<const GameSection*, int> slotOf;
+    std::unordered_map<const GameSection*, int> slotOf;
     for (const GameSection* section : sections) {
         const GameValue* slot = view.value(section->name, "slot");
         if (!slot || effectiveText(view, *section, "inv_name").empty())
@@ -31,15 +31,20 @@ WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weapon
         if (value == 1 || value == 2)
             slotOf[section] = value;
     }
+    const auto slotIn = [&](const GameSection* section) {
+        const auto found = slotOf.find(section);
+        return found == slotOf.end() ? 0 : found->second;
+    };
     // A variant's base: the first parent that is a weapon of the same slot,
     // followed up to a weapon that derives from none (a damaged file may name
     // parents in a ring: the walk is bounded).
     const auto baseOf = [&](const GameSection* section) {
+        const int slot = slotIn(section);
         for (int depth = 0; depth < 64; ++depth) {
             const GameSection* next = nullptr;
             for (const std::string_view parentName : section->parents) {
                 const GameSection* parent = view.section(parentName);
-                if (parent && parent != section && slotOf.count(parent) && slotOf[parent] == slotOf[section]) {
+                if (parent && parent != section && slotIn(parent) == slot) {
                     next = parent;
                     break;
                 }
@@ -50,16 +55,21 @@ WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weapon
         }
         return section;
     };
+    // Each base's variants, in load order.
+    std::unordered_map<const GameSection*, std::vector<const GameSection*>> variants;
+    for (const GameSection* section : sections)
+        if (slotOf.contains(section))
+            variants[baseOf(section)].push_back(section);
 
     WeaponSlots slots;
     for (const GameSection* base : sections) {
-        if (!slotOf.count(base) || baseOf(base) != base)
+        const auto found = variants.find(base);
+        if (found == variants.end() || baseOf(base) != base)
             continue;
         auto& list = slots[slotOf[base]];
-        for (const GameSection* section : sections)
-            if (slotOf.count(section) && baseOf(section) == base)
-                list.push_back({ std::string(section->file), std::string(section->name),
-                    effectiveText(view, *section, "inv_name"), effectiveText(view, *section, "description") });
+        for (const GameSection* section : found->second)
+            list.push_back({ std::string(section->file), std::string(section->name),
+                effectiveText(view, *section, "inv_name"), effectiveText(view, *section, "description") });
     }
     return slots;
 }

@@ -52,6 +52,8 @@ TEST(GameLtxFileTest, FindsHeadsAndIncludesOnlyAtALineStart)
         { "[a]\n#k=1\n;[b]\nx=[b]\n", { "1: [a] #k=1 x=[b]" } },
         // CR LF, CR and LF each end one line; LF CR is two.
         { "\r\n\r[a]\n\r[b]\r\n\n[c]", { "3: [a]", "5: [b]", "7: [c]" } },
+        // A comment mark inside quotes is text; "=" after a comment is none.
+        { "[a]\nk = \"a;b\" ; c\nv=1//x\nw;=2\nq\"=\"3\n", { "1: [a] k= \"a;b\" ; c v=1//x w= q\"=\"3" } },
         // Keys before the first head belong to none; a repeated key is kept twice.
         { "k=0\n[a]\nk=1\nK=2", { "2: [a] k=1 K=2" } },
     };
