@@ -187,7 +187,7 @@ void drop(Cache& state, Entry& entry)
     }
 }
 
-FileVersionRef getChecked(std::string_view path, bool trustBatch, fs::path::string_type* nativeOut = nullptr)
+FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found = nullptr)
 {
     Cache& state = cache();
     const std::lock_guard lock(state.mutex);
@@ -196,8 +196,8 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, fs::path::stri
         if (alias != state.aliases.end()) {
             const auto entry = state.entries.find(alias->second.native.string());
             if (entry != state.entries.end() && entry->second.checkedInBatch == currentBatch) {
-                if (nativeOut)
-                    *nativeOut = alias->second.native.native();
+                if (found)
+                    found->native = alias->second.native.native();
                 return entry->second.version;
             }
         }
@@ -209,19 +209,21 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, fs::path::stri
         fs::path literal = literalPath(path);
         if (auto read = readWhole(literal)) {
             ++state.reads;
-            if (nativeOut)
-                *nativeOut = literal.native();
+            if (found)
+                found->native = literal.native();
             state.aliases[std::string(path)] = Alias { literal, true };
             return store(state, state.entries[literal.string()], std::move(*read));
         }
     }
 
     auto [native, stamp] = locate(state, path);
-    if (nativeOut)
-        *nativeOut = native.native();
+    if (found)
+        found->native = native.native();
     Entry& entry = state.entries[native.string()];
     entry.checkedInBatch = currentBatch;
     if (!stamp || !stamp->regularFile) {
+        if (found)
+            found->noFile = true;
         drop(state, entry);
         return nullptr;
     }
@@ -244,9 +246,11 @@ FileVersionRef get(std::string_view path)
     return getChecked(path, true);
 }
 
-FileVersionRef get(std::string_view path, fs::path::string_type& native)
+Lookup lookUp(std::string_view path)
 {
-    return getChecked(path, true, &native);
+    Lookup found;
+    found.version = getChecked(path, true, &found);
+    return found;
 }
 
 FileVersionRef getForWrite(std::string_view path)

@@ -67,9 +67,16 @@ namespace fileCache
 // The current version of the file at this game path (resolved as nativePath
 // does), or nothing when no regular file can be read there.
 FileVersionRef get(std::string_view path);
-// The same, and the native path the game path leads to, as nativePath finds
-// it, in its own form (no further look at the disk).
-FileVersionRef get(std::string_view path, std::filesystem::path::string_type& native);
+// The same, with what was found on the way: the native path the game path
+// leads to, as nativePath finds it, and whether there is certainly no
+// regular file (a file that cannot be read is one; when the version is
+// nothing and noFile false, only isFile can tell).
+struct Lookup {
+    FileVersionRef version;
+    std::filesystem::path::string_type native;
+    bool noFile = false;
+};
+Lookup lookUp(std::string_view path);
 
 // The same, checked against the file also inside a read batch: what a write
 // starts from, so that it never undoes another program's edit.

@@ -81,10 +81,17 @@ const GameValue* findValue(const GameSection& section, std::string_view key)
 
 const std::vector<GameValue>& GameSection::ownValues() const
 {
-    std::call_once(read_, [this] {
-        for (const GameLtxKey& key : GameLtxFile::keysOf(*head_))
-            own_.push_back({ key.name, key.rawValue, name, file });
-    });
+    // Read once, whichever thread asks first; std::call_once would make a
+    // system call for each of the thousands of sections a start reads.
+    static std::mutex reading;
+    if (!read_.load(std::memory_order_acquire)) {
+        const std::lock_guard lock(reading);
+        if (!read_.load(std::memory_order_relaxed)) {
+            for (const GameLtxKey& key : GameLtxFile::keysOf(*head_))
+                own_.push_back({ key.name, key.rawValue, name, file });
+            read_.store(true, std::memory_order_release);
+        }
+    }
     return own_;
 }
 
@@ -118,27 +125,30 @@ GameView::GameView(const GameLayout& layout, std::string gamePath)
     const std::string config = gamePath_ + layout.configFolder;
     std::vector<std::string> stack;
     const std::string root = config + layout.rootFile;
-    fs::path::string_type native;
-    FileVersionRef version = fileCache::get(root, native);
-    const bool hasRoot = version || isFile(root);
+    // Whether a regular file is there, readable or not.
+    const auto exists = [](const fileCache::Lookup& found, const std::string& path) {
+        return found.version || (!found.noFile && isFile(path));
+    };
+    fileCache::Lookup found = fileCache::lookUp(root);
+    const bool hasRoot = exists(found, root);
     if (hasRoot) {
-        read_.emplace_back(root, version);
-        if (version)
-            load(root, nativeKey(native), *version, stack);
+        read_.emplace_back(root, found.version);
+        if (found.version)
+            load(root, nativeKey(found.native), *found.version, stack);
     }
     for (const auto& file : layout.fallbackFiles) {
         const std::string path = config + file;
-        version = fileCache::get(path, native);
-        if (!version && !isFile(path))
+        found = fileCache::lookUp(path);
+        if (!exists(found, path))
             continue;
-        std::string key = nativeKey(native);
+        std::string key = nativeKey(found.native);
         if (loaded(key))
             continue;
         if (hasRoot)
             problems_.push_back({ GameProblem::Kind::NotLoadedByRoot, root, 0, file, {} });
-        read_.emplace_back(path, version);
-        if (version)
-            load(path, std::move(key), *version, stack);
+        read_.emplace_back(path, found.version);
+        if (found.version)
+            load(path, std::move(key), *found.version, stack);
     }
     for (GameSection& section : owned_)
         section.loadedParents = std::span<const GameSection* const>(parentLinks_)
@@ -172,7 +182,6 @@ void GameView::load(
     const GameLtxFile& ltx = version.as<GameLtxFile>();
     GameLtxFile::LineCursor lines;
     auto lineOf = [&](const GameLtxMark& mark) { return ltx.lineNumber(mark.offset, lines); };
-    fs::path::string_type includedNative;
 
     for (const GameLtxMark& mark : ltx.marks()) {
         if (mark.kind == GameLtxMark::Kind::Include) {
@@ -183,17 +192,17 @@ void GameView::load(
                 problems_.push_back({ GameProblem::Kind::IncludeOutsideGame, path, lineOf(mark), name, {} });
                 continue;
             }
-            FileVersionRef included = fileCache::get(target, includedNative);
-            std::string targetNative = nativeKey(includedNative);
+            const fileCache::Lookup included = fileCache::lookUp(target);
+            std::string targetNative = nativeKey(included.native);
             if (std::find(stack.begin(), stack.end(), targetNative) != stack.end())
                 problems_.push_back({ GameProblem::Kind::IncludeCycle, path, lineOf(mark), name, {} });
-            else if (included) {
-                read_.emplace_back(target, included);
-                load(target, std::move(targetNative), *included, stack);
+            else if (included.version) {
+                read_.emplace_back(target, included.version);
+                load(target, std::move(targetNative), *included.version, stack);
             } else {
                 read_.emplace_back(target, nullptr);
                 // A file there that cannot be read is no missing include.
-                if (!isFile(target))
+                if (included.noFile || !isFile(target))
                     problems_.push_back({ GameProblem::Kind::MissingInclude, path, lineOf(mark), name, {} });
             }
             continue;

@@ -10,6 +10,7 @@
 #include "core/FileCache.h"
 #include "core/NameTable.h"
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -66,7 +67,7 @@ private:
     friend class GameView;
     const GameLtxMark* head_ = nullptr;
     std::pair<std::size_t, std::size_t> parentRange_; // in the view's parent links
-    mutable std::once_flag read_;
+    mutable std::atomic<bool> read_ = false;
     mutable std::vector<GameValue> own_;
 };
 

@@ -1,6 +1,7 @@
 #include "items/StringTableFiles.h"
 
 #include "core/AsciiCase.h"
+#include "core/FileCache.h"
 #include "core/Lines.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
@@ -89,7 +90,10 @@ std::vector<std::string> stringTableFiles(
         std::reverse(files.begin(), files.end());
         return files;
     }
-    if (isFile(configFile(gameFolder, game, kLocalization)))
+    // Read by the lists below anyway: the file cache knows it within a read batch.
+    const std::string localization = configFile(gameFolder, game, kLocalization);
+    const fileCache::Lookup found = fileCache::lookUp(localization);
+    if (found.version || (!found.noFile && isFile(localization)))
         return listedFiles(gameFolder, game);
     return { configFile(gameFolder, game, categoryTable) };
 }

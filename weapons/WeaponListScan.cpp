@@ -38,14 +38,19 @@ public:
     {
     }
 
-    bool leadsOutside(std::string_view name, const std::string& path) const
+    // A name that stays beside weapons.ltx as written.
+    static bool plain(std::string_view name)
+    {
+        return name.find("..") == std::string_view::npos && name.find(':') == std::string_view::npos
+            && !name.starts_with('\\') && !name.starts_with('/');
+    }
+
+    // native: the include's path as nativePath finds it.
+    bool leadsOutside(std::string_view name, const std::filesystem::path& native) const
     {
         if (game_.empty())
             return false;
-        const std::filesystem::path native = nativePath(path);
-        const bool plain = name.find("..") == std::string_view::npos && name.find(':') == std::string_view::npos
-            && !name.starts_with('\\') && !name.starts_with('/');
-        if (plain && weaponsFolderInside_ && !linkBelowWeaponsFolder(native))
+        if (plain(name) && weaponsFolderInside_ && !linkBelowWeaponsFolder(native))
             return false;
         return !insideFolder(native, game_);
     }
@@ -144,11 +149,18 @@ void WeaponListScan::sortBySlot()
     for (const auto& line : *includes_) {
         const std::string name = includeFileName(line);
         const std::string path = includePath(weaponsLtx, name);
-        if (boundary.leadsOutside(name, path)) {
+        // A plain name's file was read with weapons.ltx by the game view:
+        // the file cache knows where it leads without a look at the disk.
+        fileCache::Lookup found;
+        if (IncludeBoundary::plain(name))
+            found = fileCache::lookUp(path);
+        else
+            found.native = nativePath(path).native();
+        if (boundary.leadsOutside(name, found.native)) {
             outside_->push_back(line);
             continue;
         }
-        const auto version = fileCache::get(path);
+        const auto version = IncludeBoundary::plain(name) ? found.version : fileCache::get(path);
         const auto slot = version ? slotValue(std::string_view(version->bytes())) : std::nullopt;
         if (!slot || *slot < 0 || *slot >= kSlots)
             continue;
