@@ -36,6 +36,7 @@ namespace
 
 struct Entry {
     FileVersionRef version; // nothing: no readable file there
+    bool noFile = false; // no regular file at all, as last checked
     FileStamp stamp;
     bool racy = true;
     std::uint64_t checkedInBatch = 0;
@@ -114,9 +115,9 @@ std::optional<ReadResult> readWhole(const fs::path& native)
         std::string& bytes = result->bytes;
         bytes.resize(static_cast<std::size_t>(status.st_size));
         std::size_t filled = 0;
-        for (;;) {
-            if (filled == bytes.size())
-                bytes.resize(bytes.size() + 4096); // the file grew since fstat
+        // The size fstat gave is what the stamps describe: a file that grows
+        // after it has other stamps at the next check and is read again.
+        while (filled < bytes.size()) {
             const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
             if (got < 0 && errno == EINTR)
                 continue;
@@ -173,6 +174,7 @@ FileVersionRef store(Cache& state, Entry& entry, ReadResult&& read)
         entry.version = std::make_shared<const FileVersion>(std::move(read.bytes));
         ++state.versionChanges;
     }
+    entry.noFile = false;
     entry.stamp = read.stamp;
     entry.racy = racilyClean(read.stamp, wallClockNs());
     entry.checkedInBatch = currentBatch;
@@ -196,8 +198,10 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found 
         if (alias != state.aliases.end()) {
             const auto entry = state.entries.find(alias->second.native.string());
             if (entry != state.entries.end() && entry->second.checkedInBatch == currentBatch) {
-                if (found)
+                if (found) {
                     found->native = alias->second.native.native();
+                    found->noFile = entry->second.noFile;
+                }
                 return entry->second.version;
             }
         }
@@ -221,7 +225,8 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found 
         found->native = native.native();
     Entry& entry = state.entries[native.string()];
     entry.checkedInBatch = currentBatch;
-    if (!stamp || !stamp->regularFile) {
+    entry.noFile = !stamp || !stamp->regularFile;
+    if (entry.noFile) {
         if (found)
             found->noFile = true;
         drop(state, entry);
@@ -273,6 +278,7 @@ void noteWritten(std::string_view path, std::string bytes)
         entry.version = std::make_shared<const FileVersion>(std::move(bytes));
     // Written just now: racily clean, so the next check outside this batch
     // reads the file again in case another program wrote it right after us.
+    entry.noFile = false;
     entry.stamp = *stamp;
     entry.racy = racilyClean(*stamp, wallClockNs());
     entry.checkedInBatch = currentBatch;
