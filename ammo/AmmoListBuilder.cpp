@@ -26,7 +26,7 @@ void AmmoListBuilder::build()
     view_ = view.get();
     for (const GameSection* section : view->sectionsUnder(weaponsLtx_.text())) {
         tested_ = section;
-        ammoPrefix_.test(std::string(section->spelling));
+        ammoPrefix_.test(section->spelling);
     }
     view_ = nullptr;
     list_.write(sections_);

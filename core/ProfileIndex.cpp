@@ -86,7 +86,7 @@ ProfileIndex::ProfileIndex(std::string_view bytes)
             const std::size_t bodyStart = last.head.offset + last.head.text.size();
             last.body = bytes.substr(bodyStart, head->line.offset - bodyStart);
         }
-        firstByFoldedName_.try_emplace(foldAsciiCase(head->name), sections_.size());
+        firstByName_.tryEmplace(head->name, sections_.size());
         sections_.push_back(ProfileSection { head->name, head->line, {}, sections_.size() });
     }
     if (!sections_.empty()) {
@@ -99,8 +99,8 @@ ProfileIndex::ProfileIndex(std::string_view bytes)
 
 const ProfileSection* ProfileIndex::section(std::string_view name) const
 {
-    const auto found = firstByFoldedName_.find(foldAsciiCase(name));
-    return found == firstByFoldedName_.end() ? nullptr : &sections_[found->second];
+    const std::size_t* found = firstByName_.find(name);
+    return found ? &sections_[*found] : nullptr;
 }
 
 const std::vector<ProfileKey>& ProfileIndex::keys(const ProfileSection& section) const
@@ -113,20 +113,33 @@ const std::vector<ProfileKey>& ProfileIndex::keys(const ProfileSection& section)
     const std::size_t bodyOffset = static_cast<std::size_t>(section.body.data() - bytes_.data());
     const std::string_view body = section.body;
     keys.reserve(body.size() / 32 + 4); // about one key line in 32 bytes
+    // One walk over the body that stops only at line ends and the first "="
+    // of a line.
+    const char* const bytes = body.data();
     std::size_t pos = 0;
     while (pos < body.size()) {
-        while (pos < body.size() && isLineEnd(body[pos]))
+        while (pos < body.size() && isLineEnd(bytes[pos]))
             ++pos;
-        const std::size_t stop = lineEndFrom(body, pos);
-        const std::string_view text = body.substr(pos, stop - pos);
-        const ProfileLine line { bodyOffset + pos, text };
-        pos = stop;
-        const std::string_view trimmed = trimBlanks(text);
-        if (trimmed.empty() || trimmed.front() == ';')
+        const std::size_t start = pos;
+        std::size_t equals = std::string_view::npos;
+        for (; pos < body.size(); ++pos) {
+            const char c = bytes[pos];
+            if (c == '\r' || c == '\n')
+                break;
+            if (c == '=' && equals == std::string_view::npos)
+                equals = pos - start;
+        }
+        const std::string_view text = body.substr(start, pos - start);
+        if (equals == std::string_view::npos)
             continue;
-        const std::size_t equals = text.find('=');
-        if (equals != std::string_view::npos)
-            keys.push_back(ProfileKey { trimBlanks(text.substr(0, equals)), line, equals });
+        // A line whose first non-blank character is ";" is a comment.
+        std::size_t first = 0;
+        while (first < text.size() && isBlank(text[first]))
+            ++first;
+        if (text[first] == ';')
+            continue;
+        keys.push_back(
+            ProfileKey { trimBlanks(text.substr(0, equals)), ProfileLine { bodyOffset + start, text }, equals });
     }
     return keys;
 }

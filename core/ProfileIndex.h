@@ -7,11 +7,12 @@
 // section when it is first asked for, since most sections of a weapon file are
 // never read. The index keeps views into the bytes it was built from.
 
+#include "core/NameTable.h"
+
 #include <cstddef>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quillet
@@ -55,7 +56,7 @@ public:
 private:
     std::string_view bytes_;
     std::vector<ProfileSection> sections_;
-    std::unordered_map<std::string, std::size_t> firstByFoldedName_;
+    NameTable<std::size_t, NameCase::IgnoreAscii> firstByName_;
     mutable std::mutex mutex_;
     mutable std::vector<std::vector<ProfileKey>> keys_;
     mutable std::vector<bool> keysRead_;

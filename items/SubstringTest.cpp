@@ -22,6 +22,13 @@ void SubstringTest::test(const std::string& text) const
         output(text);
 }
 
+void SubstringTest::test(std::string_view text) const
+{
+    const auto& output = contains(text, substring_) ? onContains : onLacks;
+    if (output)
+        output(std::string(text));
+}
+
 bool SubstringTest::contains(std::string_view text, std::string_view substring)
 {
     return !text.empty() && !substring.empty() && text.find(substring) != std::string_view::npos;

@@ -21,6 +21,8 @@ public:
     void test(const TData& text) const;
     // The same for a text, without a copy of it.
     void test(const std::string& text) const;
+    // The same, made a string only for an output that is wired.
+    void test(std::string_view text) const;
 
     std::function<void(const std::string&)> onContains;
     std::function<void(const std::string&)> onLacks;
