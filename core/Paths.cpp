@@ -112,7 +112,9 @@ std::string literalNative(std::string_view path)
     std::string native = absolute ? "/" : "";
     native.reserve(path.size() + 1);
     for (std::size_t start = 0; start <= path.size();) {
-        const std::size_t separator = std::min(path.find_first_of("\\/", start), path.size());
+        std::size_t separator = start;
+        while (separator < path.size() && path[separator] != '\\' && path[separator] != '/')
+            ++separator;
         std::string_view part = path.substr(start, separator - start);
         while (!part.empty() && part.back() == ' ')
             part.remove_suffix(1);

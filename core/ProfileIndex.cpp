@@ -113,28 +113,22 @@ const std::vector<ProfileKey>& ProfileIndex::keys(const ProfileSection& section)
     const std::size_t bodyOffset = static_cast<std::size_t>(section.body.data() - bytes_.data());
     const std::string_view body = section.body;
     keys.reserve(body.size() / 32 + 4); // about one key line in 32 bytes
-    // One walk over the body that stops only at line ends and the first "="
-    // of a line.
+    // The library's searches find the line ends and the "=" of each line.
     const char* const bytes = body.data();
     std::size_t pos = 0;
     while (pos < body.size()) {
         while (pos < body.size() && isLineEnd(bytes[pos]))
             ++pos;
         const std::size_t start = pos;
-        std::size_t equals = std::string_view::npos;
-        for (; pos < body.size(); ++pos) {
-            const char c = bytes[pos];
-            if (c == '\r' || c == '\n')
-                break;
-            if (c == '=' && equals == std::string_view::npos)
-                equals = pos - start;
-        }
+        pos = lineEndFrom(body, pos);
         const std::string_view text = body.substr(start, pos - start);
-        if (equals == std::string_view::npos)
+        const void* equalsSign = std::memchr(text.data(), '=', text.size());
+        if (!equalsSign)
             continue;
+        const std::size_t equals = static_cast<std::size_t>(static_cast<const char*>(equalsSign) - text.data());
         // A line whose first non-blank character is ";" is a comment.
         std::size_t first = 0;
-        while (first < text.size() && isBlank(text[first]))
+        while (isBlank(text[first]))
             ++first;
         if (text[first] == ';')
             continue;

@@ -29,7 +29,7 @@ std::string joinLines(const StringList& lines)
 // The text with every CR, LF or CR LF made one CR LF.
 std::string withCrLf(std::string_view bytes)
 {
-    if (bytes.find_first_of("\r\n") == std::string_view::npos)
+    if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }))
         return std::string(bytes);
     std::string text;
     text.reserve(bytes.size() + 2);
@@ -83,7 +83,7 @@ void StringLookup::readEntries()
         if (idEnd == std::string_view::npos)
             continue;
         const std::string_view id = entry.substr(0, idEnd);
-        if (id.find_first_of("\r\n") != std::string_view::npos)
+        if (std::any_of(id.begin(), id.end(), [](char c) { return c == '\r' || c == '\n'; }))
             continue; // an id and its end marker stand on one line
         const auto textStart = entry.find(kTextStart, idEnd + kIdEnd.size());
         if (textStart == std::string_view::npos)
