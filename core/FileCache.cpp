@@ -69,7 +69,7 @@ thread_local int batchDepth = 0;
 std::atomic<std::uint64_t> lastBatch { 0 };
 
 struct ReadResult {
-    std::string bytes;
+    FileBytes bytes;
     FileStamp stamp;
 };
 
@@ -87,7 +87,7 @@ std::optional<ReadResult> readWhole(const fs::path& native)
     bytes << in.rdbuf();
     if (in.bad())
         return std::nullopt;
-    return ReadResult { std::move(bytes).str(), *stamp };
+    return ReadResult { FileBytes(std::string_view(std::move(bytes).str())), *stamp };
 }
 
 #else
@@ -112,8 +112,8 @@ std::optional<ReadResult> readWhole(const fs::path& native)
         stamp.changedNs
             = static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
         stamp.regularFile = true;
-        std::string& bytes = result->bytes;
-        bytes.resize(static_cast<std::size_t>(status.st_size));
+        FileBytes& bytes = result->bytes;
+        bytes = FileBytes(static_cast<std::size_t>(status.st_size));
         std::size_t filled = 0;
         // The size fstat gave is what the stamps describe: a file that grows
         // after it has other stamps at the next check and is read again.
@@ -130,7 +130,7 @@ std::optional<ReadResult> readWhole(const fs::path& native)
             filled += static_cast<std::size_t>(got);
         }
         if (result)
-            bytes.resize(filled);
+            bytes.shrink(filled);
     }
     ::close(fd);
     return result;
@@ -170,7 +170,7 @@ namespace
 // was built from them.
 FileVersionRef store(Cache& state, Entry& entry, ReadResult&& read)
 {
-    if (!entry.version || entry.version->bytes() != read.bytes) {
+    if (!entry.version || entry.version->bytes() != read.bytes.view()) {
         entry.version = std::make_shared<const FileVersion>(std::move(read.bytes));
         ++state.versionChanges;
     }
@@ -275,7 +275,7 @@ void noteWritten(std::string_view path, std::string bytes)
         return;
     }
     if (!entry.version || entry.version->bytes() != bytes)
-        entry.version = std::make_shared<const FileVersion>(std::move(bytes));
+        entry.version = std::make_shared<const FileVersion>(std::string_view(bytes));
     // Written just now: racily clean, so the next check outside this batch
     // reads the file again in case another program wrote it right after us.
     entry.noFile = false;

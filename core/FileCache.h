@@ -16,6 +16,7 @@
 
 #include "core/FileStamp.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -30,31 +31,63 @@
 namespace quillet
 {
 
+// Bytes read from a file, held without the zero fill that a string's
+// resize costs before the read fills them anyway.
+class FileBytes
+{
+public:
+    FileBytes() = default;
+    explicit FileBytes(std::size_t size)
+        : data_(std::make_unique_for_overwrite<char[]>(size))
+        , size_(size)
+    {
+    }
+    explicit FileBytes(std::string_view bytes)
+        : FileBytes(bytes.size())
+    {
+        std::copy(bytes.begin(), bytes.end(), data_.get());
+    }
+
+    char* data() { return data_.get(); }
+    std::size_t size() const { return size_; }
+    // Keeps the first bytes only: what a short read filled.
+    void shrink(std::size_t size) { size_ = std::min(size, size_); }
+    std::string_view view() const { return { data_.get(), size_ }; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+};
+
 // The bytes of one version of a file and what was built from them.
 class FileVersion
 {
 public:
-    explicit FileVersion(std::string bytes)
+    explicit FileVersion(FileBytes bytes)
         : bytes_(std::move(bytes))
+    {
+    }
+    explicit FileVersion(std::string_view bytes)
+        : bytes_(bytes)
     {
     }
     FileVersion(const FileVersion&) = delete;
     FileVersion& operator=(const FileVersion&) = delete;
 
-    const std::string& bytes() const { return bytes_; }
+    std::string_view bytes() const { return bytes_.view(); }
 
     // What T builds from the bytes (T(std::string_view bytes)), built on the
     // first call and shared by every later one. T may keep views into the bytes.
     template <class T> const T& as() const
     {
         return *static_cast<const T*>(
-            built(typeid(T), [this] { return std::shared_ptr<const void>(std::make_shared<const T>(bytes_)); }));
+            built(typeid(T), [this] { return std::shared_ptr<const void>(std::make_shared<const T>(bytes())); }));
     }
 
 private:
     const void* built(std::type_index type, const std::function<std::shared_ptr<const void>()>& build) const;
 
-    const std::string bytes_;
+    const FileBytes bytes_;
     mutable std::mutex mutex_;
     mutable std::vector<std::pair<std::type_index, std::shared_ptr<const void>>> built_;
 };

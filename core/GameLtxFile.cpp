@@ -165,13 +165,15 @@ std::vector<GameLtxKey> GameLtxFile::keysOf(const GameLtxMark& head)
                 continue;
             if (c == '\r' || c == '\n')
                 break;
-            if (comment != npos)
-                continue;
             if (c == '=' && equals == npos)
                 equals = pos;
-            else if (c == ';' || (c == '/' && pos + 1 < size && bytes[pos + 1] == '/'))
+            else if (c == ';' || (c == '/' && pos + 1 < size && bytes[pos + 1] == '/')) {
+                // The rest of the line is comment: on to its end.
                 comment = pos;
-            else if (c == '"')
+                while (pos < size && bytes[pos] != '\r' && bytes[pos] != '\n')
+                    ++pos;
+                break;
+            } else if (c == '"')
                 quoted = true;
         }
         const std::string_view raw = body.substr(start, pos - start);

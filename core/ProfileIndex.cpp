@@ -24,11 +24,12 @@ bool isLineEnd(char c)
 
 std::string_view trimBlanks(std::string_view text)
 {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    std::size_t start = 0, stop = text.size();
+    while (start < stop && isBlank(text[start]))
+        ++start;
+    while (stop > start && isBlank(text[stop - 1]))
+        --stop;
+    return text.substr(start, stop - start);
 }
 
 std::size_t lineEndFrom(std::string_view text, std::size_t pos)
