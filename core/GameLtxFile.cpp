@@ -153,6 +153,7 @@ std::vector<GameLtxKey> GameLtxFile::keysOf(const GameLtxMark& head)
     }();
     std::vector<GameLtxKey> keys;
     const std::string_view body = head.body;
+    keys.reserve(body.size() / 32 + 1); // about one key line in 32 bytes
     const char* const bytes = body.data();
     const std::size_t size = body.size();
     for (std::size_t pos = 0; pos < size;) {

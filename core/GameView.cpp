@@ -87,7 +87,9 @@ const std::vector<GameValue>& GameSection::ownValues() const
     if (!read_.load(std::memory_order_acquire)) {
         const std::lock_guard lock(reading);
         if (!read_.load(std::memory_order_relaxed)) {
-            for (const GameLtxKey& key : GameLtxFile::keysOf(*head_))
+            const std::vector<GameLtxKey> keys = GameLtxFile::keysOf(*head_);
+            own_.reserve(keys.size());
+            for (const GameLtxKey& key : keys)
                 own_.push_back({ key.name, key.rawValue, name, file });
             read_.store(true, std::memory_order_release);
         }
