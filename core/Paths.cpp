@@ -139,6 +139,11 @@ fs::path nativePath(std::string_view path)
     std::error_code error;
     if (direct.empty() || direct == "/" || fs::exists(direct, error))
         return direct;
+    // Usually only the last name is missing: its folder exists as written,
+    // so that only this name needs a lookup, not every folder on the way.
+    const fs::path name = direct.filename();
+    if (name != "." && name != ".." && direct.has_parent_path() && fs::exists(direct.parent_path(), error))
+        return direct.parent_path() / findEntry(direct.parent_path(), name.string());
 
     const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
     fs::path resolved = absolute ? fs::path("/") : fs::path();

@@ -9,6 +9,9 @@
 #include "weapons/WeaponFileRules.h"
 #include "weapons/WeaponSections.h"
 
+#include <optional>
+#include <unordered_set>
+
 namespace quillet
 {
 
@@ -59,15 +62,39 @@ private:
     bool linkBelowWeaponsFolder(std::filesystem::path path) const
     {
         std::error_code error;
-        for (; path != weaponsFolder_ && path.has_relative_path(); path = path.parent_path())
+        for (; path != weaponsFolder_ && path.has_relative_path(); path = path.parent_path()) {
+            if (path.parent_path() == weaponsFolder_ && linksBeside())
+                return linksBeside()->contains(path.filename().string());
             if (std::filesystem::is_symlink(path, error))
                 return true;
+        }
         return false;
+    }
+
+    // The links among the entries of the weapons folder, from one listing of
+    // it (which names each entry's type) rather than a look at every file;
+    // nothing when it cannot be listed.
+    const std::optional<std::unordered_set<std::string>>& linksBeside() const
+    {
+        if (!linksListed_) {
+            linksListed_ = true;
+            std::unordered_set<std::string> links;
+            std::error_code error;
+            for (std::filesystem::directory_iterator entry(weaponsFolder_, error), end; !error && entry != end;
+                 entry.increment(error))
+                if (entry->is_symlink(error))
+                    links.insert(entry->path().filename().string());
+            if (!error)
+                links_ = std::move(links);
+        }
+        return links_;
     }
 
     std::filesystem::path game_;
     std::filesystem::path weaponsFolder_;
     bool weaponsFolderInside_;
+    mutable bool linksListed_ = false;
+    mutable std::optional<std::unordered_set<std::string>> links_;
 };
 
 } // namespace
