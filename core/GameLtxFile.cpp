@@ -4,8 +4,12 @@
 #include "core/Lines.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quillet
 {
@@ -72,6 +76,25 @@ std::size_t find(std::string_view bytes, char c, std::size_t from)
         return npos;
     const void* found = std::memchr(bytes.data() + from, c, bytes.size() - from);
     return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) : npos;
+}
+
+// The first byte from pos on (or the end) that is one of the given ones:
+// sixteen bytes at a time where the processor has SSE2, since a key line's
+// bytes are mostly name and value text that nothing turns on.
+template <char... Stops> std::size_t nextOf(std::string_view bytes, std::size_t pos)
+{
+    const char* const data = bytes.data();
+#if defined(__SSE2__)
+    for (; pos + 16 <= bytes.size(); pos += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const __m128i hits = (_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Stops)) | ...);
+        if (const int mask = _mm_movemask_epi8(hits))
+            return pos + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+    }
+#endif
+    while (pos < bytes.size() && ((data[pos] != Stops) && ...))
+        ++pos;
+    return pos;
 }
 
 } // namespace
@@ -145,12 +168,6 @@ std::vector<GameLtxKey> GameLtxFile::keysOf(const GameLtxMark& head)
 {
     // One walk over the body that stops only at the bytes a key line turns
     // on; a line with a quote before its comment is read the long way.
-    static constexpr auto kStops = [] {
-        std::array<bool, 256> stops {};
-        for (const unsigned char c : std::string_view("\r\n=;/\""))
-            stops[c] = true;
-        return stops;
-    }();
     std::vector<GameLtxKey> keys;
     const std::string_view body = head.body;
     keys.reserve(body.size() / 32 + 1); // about one key line in 32 bytes
@@ -160,10 +177,8 @@ std::vector<GameLtxKey> GameLtxFile::keysOf(const GameLtxMark& head)
         const std::size_t start = pos;
         std::size_t equals = npos, comment = npos;
         bool quoted = false;
-        for (; pos < size; ++pos) {
+        for (; (pos = nextOf<'\r', '\n', '=', ';', '/', '"'>(body, pos)) < size; ++pos) {
             const char c = bytes[pos];
-            if (!kStops[static_cast<unsigned char>(c)])
-                continue;
             if (c == '\r' || c == '\n')
                 break;
             if (c == '=' && equals == npos)
@@ -171,8 +186,7 @@ std::vector<GameLtxKey> GameLtxFile::keysOf(const GameLtxMark& head)
             else if (c == ';' || (c == '/' && pos + 1 < size && bytes[pos + 1] == '/')) {
                 // The rest of the line is comment: on to its end.
                 comment = pos;
-                while (pos < size && bytes[pos] != '\r' && bytes[pos] != '\n')
-                    ++pos;
+                pos = nextOf<'\r', '\n'>(body, pos);
                 break;
             } else if (c == '"')
                 quoted = true;

@@ -54,6 +54,11 @@ TEST(GameLtxFileTest, FindsHeadsAndIncludesOnlyAtALineStart)
         { "\r\n\r[a]\n\r[b]\r\n\n[c]", { "3: [a]", "5: [b]", "7: [c]" } },
         // A comment mark inside quotes is text; "=" after a comment is none.
         { "[a]\nk = \"a;b\" ; c\nv=1//x\nw;=2\nq\"=\"3\n", { "1: [a] k= \"a;b\" ; c v=1//x w= q\"=\"3" } },
+        // Long lines, read many bytes at a time, stop at the same bytes.
+        { "[a]\rkey_with_a_long_name_here = a long value text ; and a longer comment after it\r"
+          "another_long_key_name_here=\"quoted ; value\" // c\rno_equals_sign_in_this_long_line;x=1\r",
+            { "1: [a] key_with_a_long_name_here= a long value text ; and a longer comment after it "
+              "another_long_key_name_here=\"quoted ; value\" // c no_equals_sign_in_this_long_line=" } },
         // Keys before the first head belong to none; a repeated key is kept twice.
         { "k=0\n[a]\nk=1\nK=2", { "2: [a] k=1 K=2" } },
     };
