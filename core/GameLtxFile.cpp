@@ -1,15 +1,11 @@
 #include "core/GameLtxFile.h"
 
 #include "core/AsciiCase.h"
+#include "core/ByteSearch.h"
 #include "core/Lines.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace quillet
 {
@@ -76,25 +72,6 @@ std::size_t find(std::string_view bytes, char c, std::size_t from)
         return npos;
     const void* found = std::memchr(bytes.data() + from, c, bytes.size() - from);
     return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) : npos;
-}
-
-// The first byte from pos on (or the end) that is one of the given ones:
-// sixteen bytes at a time where the processor has SSE2, since a key line's
-// bytes are mostly name and value text that nothing turns on.
-template <char... Stops> std::size_t nextOf(std::string_view bytes, std::size_t pos)
-{
-    const char* const data = bytes.data();
-#if defined(__SSE2__)
-    for (; pos + 16 <= bytes.size(); pos += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-        const __m128i hits = (_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Stops)) | ...);
-        if (const int mask = _mm_movemask_epi8(hits))
-            return pos + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
-    }
-#endif
-    while (pos < bytes.size() && ((data[pos] != Stops) && ...))
-        ++pos;
-    return pos;
 }
 
 } // namespace

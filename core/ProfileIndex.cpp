@@ -1,6 +1,7 @@
 #include "core/ProfileIndex.h"
 
 #include "core/AsciiCase.h"
+#include "core/ByteSearch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -114,27 +115,30 @@ const std::vector<ProfileKey>& ProfileIndex::keys(const ProfileSection& section)
     const std::size_t bodyOffset = static_cast<std::size_t>(section.body.data() - bytes_.data());
     const std::string_view body = section.body;
     keys.reserve(body.size() / 32 + 4); // about one key line in 32 bytes
-    // The library's searches find the line ends and the "=" of each line.
+    // Each line is searched for its "=" and its end only.
     const char* const bytes = body.data();
     std::size_t pos = 0;
     while (pos < body.size()) {
         while (pos < body.size() && isLineEnd(bytes[pos]))
             ++pos;
         const std::size_t start = pos;
-        pos = lineEndFrom(body, pos);
+        pos = nextOf<'\r', '\n', '='>(body, pos);
+        if (pos == body.size() || bytes[pos] != '=')
+            continue; // no "=" before the line's end
+        const std::size_t equals = pos - start;
+        pos = nextOf<'\r', '\n'>(body, pos + 1);
         const std::string_view text = body.substr(start, pos - start);
-        const void* equalsSign = std::memchr(text.data(), '=', text.size());
-        if (!equalsSign)
-            continue;
-        const std::size_t equals = static_cast<std::size_t>(static_cast<const char*>(equalsSign) - text.data());
         // A line whose first non-blank character is ";" is a comment.
         std::size_t first = 0;
         while (isBlank(text[first]))
             ++first;
         if (text[first] == ';')
             continue;
+        std::size_t nameEnd = equals;
+        while (nameEnd > first && isBlank(text[nameEnd - 1]))
+            --nameEnd;
         keys.push_back(
-            ProfileKey { trimBlanks(text.substr(0, equals)), ProfileLine { bodyOffset + start, text }, equals });
+            ProfileKey { text.substr(first, nameEnd - first), ProfileLine { bodyOffset + start, text }, equals });
     }
     return keys;
 }
