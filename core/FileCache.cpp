@@ -48,11 +48,20 @@ struct Entry {
 struct Alias {
     fs::path native;
     bool exact = false;
+    // Its entry once known: the entries never move, so a read within a
+    // batch finds it without hashing the native path again.
+    Entry* entry = nullptr;
+};
+
+// Game paths are looked up as the callers give them, without a copy.
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view> {}(path); }
 };
 
 struct Cache {
     std::mutex mutex;
-    std::unordered_map<std::string, Alias> aliases; // by game path
+    std::unordered_map<std::string, Alias, PathHash, std::equal_to<>> aliases; // by game path
     std::unordered_map<std::string, Entry> entries; // by native path
     std::uint64_t reads = 0;
     std::uint64_t versionChanges = 0; // see BatchMark
@@ -193,30 +202,29 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found 
 {
     Cache& state = cache();
     const std::lock_guard lock(state.mutex);
-    if (trustBatch && currentBatch != 0) {
-        const auto alias = state.aliases.find(std::string(path));
-        if (alias != state.aliases.end()) {
-            const auto entry = state.entries.find(alias->second.native.string());
-            if (entry != state.entries.end() && entry->second.checkedInBatch == currentBatch) {
-                if (found) {
-                    found->native = alias->second.native.native();
-                    found->noFile = entry->second.noFile;
-                }
-                return entry->second.version;
+    const auto known = state.aliases.find(path);
+    if (trustBatch && currentBatch != 0 && known != state.aliases.end()) {
+        const Entry* entry = known->second.entry;
+        if (entry && entry->checkedInBatch == currentBatch) {
+            if (found) {
+                found->native = known->second.native.native();
+                found->noFile = entry->noFile;
             }
+            return entry->version;
         }
     }
 
     // A path never seen: open it as written, the usual case, so that its
     // first read costs what reading the file costs and no more.
-    if (!state.aliases.contains(std::string(path))) {
+    if (known == state.aliases.end()) {
         fs::path literal = literalPath(path);
         if (auto read = readWhole(literal)) {
             ++state.reads;
             if (found)
                 found->native = literal.native();
-            state.aliases[std::string(path)] = Alias { literal, true };
-            return store(state, state.entries[literal.string()], std::move(*read));
+            Entry& entry = state.entries[literal.string()];
+            state.aliases.emplace(std::string(path), Alias { std::move(literal), true, &entry });
+            return store(state, entry, std::move(*read));
         }
     }
 
@@ -224,6 +232,7 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found 
     if (found)
         found->native = native.native();
     Entry& entry = state.entries[native.string()];
+    state.aliases.find(path)->second.entry = &entry;
     entry.checkedInBatch = currentBatch;
     entry.noFile = !stamp || !stamp->regularFile;
     if (entry.noFile) {
@@ -269,6 +278,7 @@ void noteWritten(std::string_view path, std::string bytes)
     const std::lock_guard lock(state.mutex);
     auto [native, stamp] = locate(state, path);
     Entry& entry = state.entries[native.string()];
+    state.aliases.find(path)->second.entry = &entry;
     ++state.versionChanges;
     if (!stamp || !stamp->regularFile) {
         entry = Entry {};
