@@ -31,4 +31,26 @@ template <char... Stops> std::size_t nextOf(std::string_view text, std::size_t p
     return pos;
 }
 
+// Where the blanks (spaces and tabs) that end text[from, to) begin: the end
+// of the text before them, or from.
+inline std::size_t blanksBefore(std::string_view text, std::size_t from, std::size_t to)
+{
+    const char* const data = text.data();
+#if defined(__SSE2__)
+    // Names aligned with many blanks before their "=" are the rule in the game's files.
+    while (to - from >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + to - 16));
+        const __m128i blanks
+            = _mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')) | _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\t'));
+        const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(blanks)) & 0xFFFFu;
+        if (others)
+            return to - 16 + static_cast<std::size_t>(std::bit_width(others));
+        to -= 16;
+    }
+#endif
+    while (to > from && (data[to - 1] == ' ' || data[to - 1] == '\t'))
+        --to;
+    return to;
+}
+
 } // namespace quillet

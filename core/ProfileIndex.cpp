@@ -134,9 +134,7 @@ const std::vector<ProfileKey>& ProfileIndex::keys(const ProfileSection& section)
             ++first;
         if (text[first] == ';')
             continue;
-        std::size_t nameEnd = equals;
-        while (nameEnd > first && isBlank(text[nameEnd - 1]))
-            --nameEnd;
+        const std::size_t nameEnd = blanksBefore(text, first, equals);
         keys.push_back(
             ProfileKey { text.substr(first, nameEnd - first), ProfileLine { bodyOffset + start, text }, equals });
     }
