@@ -37,9 +37,7 @@ std::string_view trimControl(std::string_view text)
 
 std::size_t lineEndFrom(std::string_view bytes, std::size_t pos)
 {
-    while (pos < bytes.size() && !isLineEnd(bytes[pos]))
-        ++pos;
-    return pos;
+    return nextOf<'\r', '\n'>(bytes, pos);
 }
 
 // Where the line after the one that ends at stop begins.
