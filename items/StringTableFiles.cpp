@@ -74,8 +74,12 @@ std::vector<std::string> languageFiles(const std::string& gameFolder, const Game
         if (it->is_regular_file(error) && foldAsciiCase(name).ends_with(".xml"))
             names.push_back(name);
     }
-    std::sort(names.begin(), names.end(),
-        [](const std::string& a, const std::string& b) { return foldAsciiCase(a) < foldAsciiCase(b); });
+    // Ordered as their folded names compare, without folding copies of them.
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return static_cast<unsigned char>(foldAscii(x)) < static_cast<unsigned char>(foldAscii(y));
+        });
+    });
     std::vector<std::string> files;
     for (const std::string& name : names)
         files.push_back(folder + name);
