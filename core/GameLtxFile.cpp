@@ -190,6 +190,18 @@ std::vector<GameLtxKey> GameLtxFile::keysOf(const GameLtxMark& head)
     return keys;
 }
 
+bool GameLtxFile::mayHoldKey(const GameLtxMark& head, std::string_view key)
+{
+    const std::string_view body = head.body;
+    for (std::size_t pos = 0; pos < body.size(); pos = nextLineFrom(body, lineEndFrom(body, pos))) {
+        while (pos < body.size() && isControl(body[pos]) && !isLineEnd(body[pos]))
+            ++pos;
+        if (equalsIgnoreAsciiCase(body.substr(pos, key.size()), key))
+            return true;
+    }
+    return false;
+}
+
 std::size_t GameLtxFile::lineNumber(std::size_t lineStart, LineCursor& cursor) const
 {
     if (lineStart < cursor.offset)

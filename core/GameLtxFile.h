@@ -49,6 +49,10 @@ public:
 
     // The key lines of a head's body, in file order (a repeated key each time).
     static std::vector<GameLtxKey> keysOf(const GameLtxMark& head);
+    // False when no line of the head's body can be a line of this key (letter
+    // case ignored): a key's name starts a line, after bytes up to 0x20.
+    // Looks at the lines' starts only, far cheaper than reading them.
+    static bool mayHoldKey(const GameLtxMark& head, std::string_view key);
 
     // Where counting lines last stopped: counting goes on from there, so the
     // lines of a file are counted once however many are asked for in order.

@@ -99,6 +99,10 @@ const std::vector<GameValue>& GameSection::ownValues() const
 
 const GameValue* GameSection::ownValue(std::string_view key) const
 {
+    // Most sections are asked for a key they lack (a slot, a name): their
+    // lines need not be read for that.
+    if (!read_.load(std::memory_order_acquire) && !GameLtxFile::mayHoldKey(*head_, key))
+        return nullptr;
     const std::vector<GameValue>& own = ownValues();
     for (auto value = own.rbegin(); value != own.rend(); ++value)
         if (equalsIgnoreAsciiCase(value->key, key))

@@ -66,6 +66,23 @@ TEST(GameLtxFileTest, FindsHeadsAndIncludesOnlyAtALineStart)
         EXPECT_EQ(describe(c.bytes), c.marks) << c.bytes;
 }
 
+TEST(GameLtxFileTest, ASectionMayHoldAKeyOnlyWhenALineStartsWithItsName)
+{
+    const struct {
+        const char* body;
+        bool mayHoldSlot;
+    } cases[] = {
+        { "[a]\nx = slot\n; slot = 1\n[b]\nslot = 2\n", false }, // [b]'s line is not [a]'s
+        { "[a]\nx = 1\r \tSLOT\t= 1\n", true }, // after a lone CR, blanks and any letter case
+        { "[a]\nslots = 1\n", true }, // may: the line is read to tell
+        { "[a]\nx = 1\nslo", false },
+    };
+    for (const auto& c : cases) {
+        const GameLtxFile file(c.body);
+        EXPECT_EQ(GameLtxFile::mayHoldKey(file.marks().front(), "slot"), c.mayHoldSlot) << c.body;
+    }
+}
+
 TEST(NameTableTest, KeepsTheFirstValueAndFindsANameInAnyCaseWhenAsked)
 {
     NameTable<int, NameCase::IgnoreAscii> folded;
