@@ -8,23 +8,32 @@ namespace quillet
 namespace
 {
 
-// More than any category's items; a mod with more only cuts some again.
-constexpr std::size_t kMostCuts = 512;
+// Room for the icons of a hundred rifles (80 KB each); past it the cache
+// starts anew. A larger cut (a mistyped size) is not kept at all.
+constexpr qsizetype kMostBytes = 8 * 1024 * 1024;
 
 } // namespace
 
 QImage IconCutCache::cut(const std::shared_ptr<const RgbaImage>& texture, const TextureCut& cut)
 {
-    if (texture != texture_ || cuts_.size() >= kMostCuts) {
+    if (texture != texture_) {
         texture_ = texture;
         cuts_.clear();
+        bytes_ = 0;
     }
     const auto key = std::make_tuple(cut.left, cut.top, cut.width, cut.height);
     const auto found = cuts_.find(key);
     if (found != cuts_.end())
         return found->second;
     QImage icon = toQImage(cutIcon(*texture, cut, kPageBackground));
+    if (icon.sizeInBytes() > kMostBytes)
+        return icon;
+    if (bytes_ + icon.sizeInBytes() > kMostBytes) {
+        cuts_.clear();
+        bytes_ = 0;
+    }
     cuts_.emplace(key, icon);
+    bytes_ += icon.sizeInBytes();
     return icon;
 }
 

@@ -26,6 +26,7 @@ private:
     // Held, so that its address names this picture alone while its cuts are kept.
     std::shared_ptr<const RgbaImage> texture_;
     std::map<std::tuple<int, int, int, int>, QImage> cuts_;
+    qsizetype bytes_ = 0;
 };
 
 } // namespace quillet

@@ -49,5 +49,19 @@ TEST(IconCutCache, ANewPictureOfTheTextureIsCutAnew)
     EXPECT_EQ(qRed(before.pixel(0, 0)), 200);
 }
 
+// A mistyped size gives a huge cut: shown, but not kept beside the texture.
+TEST(IconCutCache, AHugeCutIsNotKept)
+{
+    IconCutCache cache;
+    const auto texture = plainTexture(200);
+    const TextureCut huge { 0, 0, 2048, 2048 };
+    const QImage first = cache.cut(texture, huge);
+    EXPECT_EQ(first.size(), QSize(2048, 2048));
+    EXPECT_NE(cache.cut(texture, huge).cacheKey(), first.cacheKey());
+    // Small icons are still kept.
+    const TextureCut icon { 0, 0, 4, 4 };
+    EXPECT_EQ(cache.cut(texture, icon).cacheKey(), cache.cut(texture, icon).cacheKey());
+}
+
 } // namespace
 } // namespace quillet
