@@ -1,5 +1,6 @@
 #include "weapons/WeaponFileRules.h"
 
+#include "core/ByteSearch.h"
 #include "core/TextSearch.h"
 #include "items/TextReplace.h"
 
@@ -57,11 +58,15 @@ std::optional<std::int32_t> slotValue(const StringList& lines)
 
 std::optional<std::int32_t> slotValue(std::string_view bytes)
 {
-    // A line starts at the file's start or after a CR or LF.
-    for (auto pos = findText(bytes, "slot"); pos != std::string_view::npos; pos = findText(bytes, "slot", pos + 1))
-        if (pos == 0 || bytes[pos - 1] == '\r' || bytes[pos - 1] == '\n')
+    // A line starts at the file's start or after a CR or LF: each start is
+    // looked at, the lines' bytes are passed over many at a time.
+    for (std::size_t pos = 0;; ++pos) {
+        if (bytes.substr(pos, 4) == "slot")
             return valueOfSlotLine(lineAround(bytes, pos));
-    return std::nullopt;
+        pos = nextOf<'\r', '\n'>(bytes, pos);
+        if (pos == bytes.size())
+            return std::nullopt;
+    }
 }
 
 std::string weaponSectionName(std::string_view path)

@@ -72,6 +72,10 @@ TEST(WeaponFileRulesTest, TheFirstSlotLineDecides)
         { "[wpn_x]\nslot = 3\n", 3 },
         { "[wpn_x]\rslot = 1\r", 1 },
         { "[wpn_x] slot = 2\r\nslot = 1", 1 },
+        // Long lines with "slot" inside them are passed over whole.
+        { "[wpn_x]\r\nsome_long_key_name_here = a value that holds slot = 3\r\nslot = 2\r\n", 2 },
+        { "[wpn_x]\r\nsome_long_key_name_here = a value that holds\rslot = 3 after a lone CR\n", 3 },
+        { "[wpn_x]\r\nsome_long_key_name_here = a value that holds slot = 3\r\n", std::nullopt },
     };
     // The scan reads the slot from the file's bytes; its lines decide alike.
     for (const auto& [text, value] : cases) {
