@@ -35,11 +35,6 @@ EarlyGameRead::EarlyGameRead(const std::filesystem::path& programFolder)
 {
 }
 
-EarlyGameRead::~EarlyGameRead()
-{
-    wait();
-}
-
 void EarlyGameRead::wait()
 {
     if (worker_.joinable())

@@ -20,17 +20,12 @@ public:
     // Starts the worker; without a settings file or a stored game folder it
     // ends at once.
     explicit EarlyGameRead(const std::filesystem::path& programFolder);
-    // Waits for the worker.
-    ~EarlyGameRead();
-    EarlyGameRead(const EarlyGameRead&) = delete;
-    EarlyGameRead& operator=(const EarlyGameRead&) = delete;
-
     // Returns once the worker has ended, so that the start does not parse a
     // file a second time beside it.
     void wait();
 
 private:
-    std::thread worker_;
+    std::jthread worker_; // joined at the latest when this ends
 };
 
 } // namespace quillet

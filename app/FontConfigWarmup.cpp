@@ -10,13 +10,8 @@ namespace quillet
 FontConfigWarmup::FontConfigWarmup()
 {
 #ifdef QUILLET_FONTCONFIG
-    worker_ = std::thread([] { FcInit(); });
+    worker_ = std::jthread([] { FcInit(); });
 #endif
-}
-
-FontConfigWarmup::~FontConfigWarmup()
-{
-    wait();
 }
 
 void FontConfigWarmup::wait()

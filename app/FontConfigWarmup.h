@@ -15,17 +15,12 @@ class FontConfigWarmup
 {
 public:
     FontConfigWarmup();
-    // Waits for the worker.
-    ~FontConfigWarmup();
-    FontConfigWarmup(const FontConfigWarmup&) = delete;
-    FontConfigWarmup& operator=(const FontConfigWarmup&) = delete;
-
     // Returns once fontconfig is loaded: call before the first font is asked
     // for, so that two threads do not load it side by side.
     void wait();
 
 private:
-    std::thread worker_;
+    std::jthread worker_; // joined at the latest when this ends
 };
 
 } // namespace quillet

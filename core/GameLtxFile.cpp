@@ -5,7 +5,6 @@
 #include "core/Lines.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace quillet
 {
@@ -64,14 +63,6 @@ std::string_view includedName(std::string_view text)
     return name;
 }
 
-std::size_t find(std::string_view bytes, char c, std::size_t from)
-{
-    if (from >= bytes.size())
-        return npos;
-    const void* found = std::memchr(bytes.data() + from, c, bytes.size() - from);
-    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) : npos;
-}
-
 } // namespace
 
 GameLtxFile::GameLtxFile(std::string_view bytes)
@@ -88,22 +79,22 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
 
     // Only a line that starts (after bytes up to 0x20) with "#" or "[" can be
     // an include or a head.
-    std::size_t bracket = find(bytes, '[', 0);
-    std::size_t hash = find(bytes, '#', 0);
+    std::size_t bracket = bytes.find('[');
+    std::size_t hash = bytes.find('#');
     while (bracket != npos || hash != npos) {
         const std::size_t mark = std::min(bracket, hash);
         std::size_t start = mark;
         while (start > 0 && isControl(bytes[start - 1]) && !isLineEnd(bytes[start - 1]))
             --start;
         if (start > 0 && !isLineEnd(bytes[start - 1])) {
-            (mark == bracket ? bracket : hash) = find(bytes, bytes[mark], mark + 1);
+            (mark == bracket ? bracket : hash) = bytes.find(bytes[mark], mark + 1);
             continue;
         }
         const std::size_t stop = lineEndFrom(bytes, mark);
         if (bracket < stop)
-            bracket = find(bytes, '[', stop);
+            bracket = bytes.find('[', stop);
         if (hash < stop)
-            hash = find(bytes, '#', stop);
+            hash = bytes.find('#', stop);
 
         const std::string_view text = gameText(bytes.substr(start, stop - start));
         if (text.starts_with("#include")) {

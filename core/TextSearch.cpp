@@ -23,6 +23,17 @@ std::size_t findText(std::string_view text, std::string_view what, std::size_t f
 #endif
 }
 
+std::size_t findTextByFirstByte(std::string_view text, std::string_view what, std::size_t from)
+{
+    if (what.empty())
+        return from <= text.size() ? from : std::string_view::npos;
+    for (auto pos = text.find(what.front(), from); pos != std::string_view::npos;
+         pos = text.find(what.front(), pos + 1))
+        if (text.substr(pos, what.size()) == what)
+            return pos;
+    return std::string_view::npos;
+}
+
 std::string_view lineAround(std::string_view text, std::size_t pos)
 {
     std::size_t start = pos;

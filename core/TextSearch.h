@@ -11,6 +11,11 @@ namespace quillet
 // Where `what` first occurs in `text` at or after `from`, or npos.
 std::size_t findText(std::string_view text, std::string_view what, std::size_t from = 0);
 
+// The same, found through the first byte of `what`: faster than findText when
+// that byte is rare in the text (the "<" of a string table's entries, the "#"
+// of an include), where the generic search's setup costs more than it saves.
+std::size_t findTextByFirstByte(std::string_view text, std::string_view what, std::size_t from = 0);
+
 // The line around a position: from after the CR or LF before it to the CR,
 // LF or end after it.
 std::string_view lineAround(std::string_view text, std::size_t pos);

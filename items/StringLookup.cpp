@@ -1,7 +1,8 @@
 #include "items/StringLookup.h"
 
+#include "core/TextSearch.h"
+
 #include <algorithm>
-#include <cstring>
 
 namespace quillet
 {
@@ -45,22 +46,6 @@ std::string withCrLf(std::string_view bytes)
     return text;
 }
 
-// Where the next entry's marker stands from pos on: found through its "<",
-// of which a table holds a few per entry, faster than a general search.
-std::size_t nextMarker(std::string_view text, std::size_t pos)
-{
-    while (pos < text.size()) {
-        const void* open = std::memchr(text.data() + pos, '<', text.size() - pos);
-        if (!open)
-            break;
-        pos = static_cast<std::size_t>(static_cast<const char*>(open) - text.data());
-        if (text.substr(pos, kIdMarker.size()) == kIdMarker)
-            return pos;
-        ++pos;
-    }
-    return std::string_view::npos;
-}
-
 } // namespace
 
 StringLookup::StringLookup(const StringList& lines)
@@ -86,10 +71,10 @@ StringLookup::StringLookup(std::string&& bytes)
 void StringLookup::readEntries()
 {
     const std::string_view all = text_;
-    auto marker = nextMarker(all, 0);
+    auto marker = findTextByFirstByte(all, kIdMarker);
     while (marker != std::string_view::npos) {
         const auto idStart = marker + kIdMarker.size();
-        const auto next = nextMarker(all, idStart);
+        const auto next = findTextByFirstByte(all, kIdMarker, idStart);
         // Everything an entry owns lies before the next entry's marker.
         const std::string_view entry = all.substr(idStart, next == std::string_view::npos ? next : next - idStart);
         marker = next;

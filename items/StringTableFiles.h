@@ -3,7 +3,7 @@
 // localization.ltx lists ([string_table] language, files: each
 // text\<language>\<file>.xml), the first definition of an id winning; a game
 // folder without localization.ltx has the one table per category that the
-// editor always read. The later games: every XML file of text\<language>\
+// editor always read. The later games: every XML file in the folder text\<language>
 // (the engine lists the folder), a file later in name order overriding an
 // earlier one's id; localization.ltx only names the language.
 

@@ -2,9 +2,9 @@
 
 #include "core/FileCache.h"
 #include "core/Paths.h"
+#include "core/TextSearch.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace quillet
@@ -65,28 +65,12 @@ void splice(std::string_view bytes, const std::string& folder, std::vector<std::
     });
 }
 
-// The next "#include" from pos on, found through its "#", which a string
-// table rarely holds otherwise.
-std::size_t nextInclude(std::string_view bytes, std::size_t pos)
-{
-    while (pos < bytes.size()) {
-        const void* hash = std::memchr(bytes.data() + pos, '#', bytes.size() - pos);
-        if (!hash)
-            break;
-        pos = static_cast<std::size_t>(static_cast<const char*>(hash) - bytes.data());
-        if (bytes.substr(pos, kInclude.size()) == kInclude)
-            return pos;
-        ++pos;
-    }
-    return std::string_view::npos;
-}
-
 } // namespace
 
 bool holdsXmlInclude(std::string_view bytes)
 {
-    for (auto pos = nextInclude(bytes, 0); pos != std::string_view::npos;
-         pos = nextInclude(bytes, pos + kInclude.size())) {
+    for (auto pos = findTextByFirstByte(bytes, kInclude); pos != std::string_view::npos;
+         pos = findTextByFirstByte(bytes, kInclude, pos + kInclude.size())) {
         const auto lineStart = bytes.find_last_of("\r\n", pos);
         const std::size_t start = lineStart == std::string_view::npos ? 0 : lineStart + 1;
         if (includedName(bytes.substr(start, pos + kInclude.size() - start)))

@@ -7,12 +7,12 @@
 // runs beside it) and the wall time from the start of the process to its report.
 
 #include "ChildProcess.h"
+#include "Measure.h"
 #include "ScaledGame.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +24,7 @@ namespace
 {
 
 using namespace quillet;
+using test::median;
 namespace fs = std::filesystem;
 
 struct FirstPaint {
@@ -45,12 +46,6 @@ FirstPaint runUntilFirstPaint(const std::vector<std::string>& arguments)
     if (!reported)
         throw std::runtime_error(arguments[0] + " reported no first paint");
     return result;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void BM_FirstPaintAgainstBareWindow(benchmark::State& state)

@@ -4,6 +4,8 @@
 // string ids of the tables the game loads) and the ratio of the median thread
 // processor times.
 
+#include "Measure.h"
+
 #include "core/FileCache.h"
 #include "core/GameView.h"
 #include "core/Paths.h"
@@ -15,52 +17,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
-#include <fcntl.h>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
 
 using namespace quillet;
-
-double threadSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-template <class Work> double secondsOf(Work&& work)
-{
-    const double start = threadSeconds();
-    work();
-    return threadSeconds() - start;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-std::size_t readOnce(const std::vector<std::string>& files)
-{
-    std::size_t total = 0;
-    std::string buffer;
-    for (const auto& file : files) {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status {
-        };
-        ::fstat(fd, &status);
-        buffer.resize(static_cast<std::size_t>(status.st_size));
-        total += static_cast<std::size_t>(::read(fd, buffer.data(), buffer.size()));
-        ::close(fd);
-    }
-    return total;
-}
+using test::median;
+using test::readOnce;
+using test::secondsOf;
 
 // Every id the game's string tables define, each once: the three tables the
 // pages name, or what localization.ltx or the text folder gives instead.

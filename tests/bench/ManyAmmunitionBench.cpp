@@ -4,6 +4,7 @@
 // the medians of the processes' processor times and their ratios.
 
 #include "ChildProcess.h"
+#include "Measure.h"
 #include "ScaledGame.h"
 #include "support/TempFolder.h"
 
@@ -17,13 +18,8 @@ namespace
 {
 
 using namespace quillet;
+using test::median;
 namespace fs = std::filesystem;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 test::ChildRun runCli(const test::TempFolder& game, std::vector<std::string> command)
 {

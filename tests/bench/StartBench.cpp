@@ -5,6 +5,7 @@
 // and the game with ten or a hundred times the items against the same game
 // once. The figures are the counters: ratios of the median processor times.
 
+#include "Measure.h"
 #include "ScaledGame.h"
 
 #include "core/FileCache.h"
@@ -16,16 +17,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
-#include <fcntl.h>
 #include <map>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
 
 using namespace quillet;
+using test::median;
+using test::readOnce;
+using test::secondsOf;
 namespace fs = std::filesystem;
 
 // The games the benchmarks generate, made once per run.
@@ -59,45 +59,6 @@ std::vector<std::string> filesOfStart(const std::string& game)
     auto files = fileCache::heldFiles();
     std::sort(files.begin(), files.end());
     return files;
-}
-
-// The floor: each file opened, stat'ed, read whole and closed once.
-std::size_t readOnce(const std::vector<std::string>& files)
-{
-    std::size_t total = 0;
-    std::string buffer;
-    for (const auto& file : files) {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status {
-        };
-        ::fstat(fd, &status);
-        buffer.resize(static_cast<std::size_t>(status.st_size));
-        total += static_cast<std::size_t>(::read(fd, buffer.data(), buffer.size()));
-        ::close(fd);
-    }
-    return total;
-}
-
-double threadSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// The processor time of this thread, the kernel's part included: on a shared
-// machine the wall clock also counts the time others had the processor.
-template <class Work> double secondsOf(Work&& work)
-{
-    const double start = threadSeconds();
-    work();
-    return threadSeconds() - start;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void startAgainstFloor(benchmark::State& state, const fs::path& folder)
