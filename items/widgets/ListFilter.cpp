@@ -16,13 +16,18 @@ ListFilter::ListFilter(QListWidget* list, const QRect& fieldPlace, QWidget* page
     field_->setPlaceholderText(QStringLiteral("фильтр списка"));
     field_->setToolTip(QStringLiteral("Наберите часть названия, когда список в фокусе: останутся только "
                                       "совпадающие предметы. Esc очищает фильтр."));
-    field_->setClearButtonEnabled(true);
     // The field is reached by typing in the list or by a click: the Tab key
     // keeps visiting the page's controls as it always did.
     field_->setFocusPolicy(Qt::ClickFocus);
     field_->installEventFilter(this);
     list_->installEventFilter(this);
     connect(field_, &QLineEdit::textChanged, this, &ListFilter::apply);
+    // The clear button shows only beside a text, and making it loads the
+    // style's icon: it is made when the first text comes, not with the page.
+    connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty() && !field_->isClearButtonEnabled())
+            field_->setClearButtonEnabled(true);
+    });
 }
 
 QString ListFilter::text() const

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,24 @@ TEST(ListFilter, TypingInTheListKeepsTheNamesHoldingTheTextInAnyLetterCase)
     // Esc clears it: every item shows again.
     QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_TRUE(open.page.listFilter()->text().isEmpty());
+    EXPECT_EQ(shownNames(list).size(), 6);
+}
+
+TEST(ListFilter, TheClearButtonComesWithTheFirstTextAndEmptiesTheFilter)
+{
+    OpenPage open(Category::Slot2);
+    QListWidget* list = open.page.itemList();
+    QLineEdit* field = open.page.listFilter()->field();
+    open.page.showPage();
+    EXPECT_FALSE(field->isClearButtonEnabled());
+
+    typeInto(list, QString::fromUtf8("аН"));
+    ASSERT_TRUE(field->isClearButtonEnabled());
+    auto* clear = field->findChild<QToolButton*>();
+    ASSERT_NE(clear, nullptr);
+    clear->click();
+    // The line edit empties itself on the next turn of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([field] { return field->text().isEmpty(); }));
     EXPECT_EQ(shownNames(list).size(), 6);
 }
 
