@@ -6,6 +6,7 @@
 #include "app/EarlyGameRead.h"
 #include "app/FirstPaintReport.h"
 #include "app/FontConfigWarmup.h"
+#include "app/ImageFormatsWarmup.h"
 #include "app/MainWindow.h"
 #include "app/TabScreenshots.h"
 #include "app/Translations.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     quillet::EarlyGameRead earlyGameRead(programFolder);
 
     QApplication application(argc, argv);
+    const quillet::ImageFormatsWarmup imageFormats;
     quillet::installQtRussianTranslation(application);
     const quillet::StartOptions options = quillet::parseCommandLine(QApplication::arguments().mid(1));
     fontConfig.wait();
