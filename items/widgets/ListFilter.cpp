@@ -22,12 +22,21 @@ ListFilter::ListFilter(QListWidget* list, const QRect& fieldPlace, QWidget* page
     field_->installEventFilter(this);
     list_->installEventFilter(this);
     connect(field_, &QLineEdit::textChanged, this, &ListFilter::apply);
-    // The clear button shows only beside a text, and making it loads the
-    // style's icon: it is made when the first text comes, not with the page.
+    // A text dropped on the field without its taking the focus.
     connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!text.isEmpty() && !field_->isClearButtonEnabled())
-            field_->setClearButtonEnabled(true);
+        if (!text.isEmpty())
+            makeClearButton();
     });
+}
+
+void ListFilter::makeClearButton()
+{
+    // The button shows only beside a text, and making it makes a tool button
+    // and loads the style's icon: that waits until a text may come, the field
+    // taking the focus or the list passing it typed text. Made before the
+    // text, it fades in with it as it always did.
+    if (!field_->isClearButtonEnabled())
+        field_->setClearButtonEnabled(true);
 }
 
 QString ListFilter::text() const
@@ -37,6 +46,7 @@ QString ListFilter::text() const
 
 void ListFilter::setText(const QString& text)
 {
+    makeClearButton();
     field_->setText(text);
 }
 
@@ -67,6 +77,8 @@ void ListFilter::apply()
 
 bool ListFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn && watched == field_)
+        makeClearButton();
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -89,6 +101,7 @@ bool ListFilter::eventFilter(QObject* watched, QEvent* event)
     // A blank alone starts no filter: it is the list's own key.
     if (field_->text().isEmpty() && typed.trimmed().isEmpty())
         return false;
+    makeClearButton();
     field_->setText(field_->text() + typed);
     return true;
 }

@@ -39,6 +39,7 @@ protected:
 
 private:
     void apply();
+    void makeClearButton();
 
     QListWidget* list_;
     QLineEdit* field_;

@@ -72,7 +72,7 @@ TEST(ListFilter, TypingInTheListKeepsTheNamesHoldingTheTextInAnyLetterCase)
     EXPECT_EQ(shownNames(list).size(), 6);
 }
 
-TEST(ListFilter, TheClearButtonComesWithTheFirstTextAndEmptiesTheFilter)
+TEST(ListFilter, TheClearButtonIsMadeBeforeTheFirstTextAndEmptiesTheFilter)
 {
     OpenPage open(Category::Slot2);
     QListWidget* list = open.page.itemList();
@@ -84,10 +84,23 @@ TEST(ListFilter, TheClearButtonComesWithTheFirstTextAndEmptiesTheFilter)
     ASSERT_TRUE(field->isClearButtonEnabled());
     auto* clear = field->findChild<QToolButton*>();
     ASSERT_NE(clear, nullptr);
+    // Made while the field was still empty, it fades in with the text.
+    EXPECT_LT(clear->property("opacity").toReal(), 1.0);
     clear->click();
     // The line edit empties itself on the next turn of the event loop.
     EXPECT_TRUE(QTest::qWaitFor([field] { return field->text().isEmpty(); }));
     EXPECT_EQ(shownNames(list).size(), 6);
+}
+
+TEST(ListFilter, TheFieldHasItsClearButtonOnceItTakesTheFocus)
+{
+    OpenPage open(Category::Slot2);
+    QLineEdit* field = open.page.listFilter()->field();
+    open.page.showPage();
+    EXPECT_FALSE(field->isClearButtonEnabled());
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(field, &focusIn);
+    EXPECT_TRUE(field->isClearButtonEnabled());
 }
 
 TEST(ListFilter, TheFilteredListReadsTheItemOfItsOriginalIndex)
