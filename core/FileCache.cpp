@@ -42,11 +42,34 @@ struct Entry {
     std::uint64_t checkedInBatch = 0;
 };
 
+// A path's native text: a path is not taken apart where only its text is needed.
+using NativeText = fs::path::string_type;
+
+// The path as written, in native form.
+NativeText literalText(std::string_view path)
+{
+#ifdef _WIN32
+    return literalPath(path).native();
+#else
+    return literalNative(path);
+#endif
+}
+
+// The key of a file's entry: its native path, as heldFiles gives it.
+std::string entryKey(const NativeText& native)
+{
+#ifdef _WIN32
+    return fs::path(native).string();
+#else
+    return native;
+#endif
+}
+
 // Where a game path leads: exact when the path as written names the file, so
 // that a stat of it proves the lookup still holds; a path found through a
 // case-insensitive lookup is looked up again at every check.
 struct Alias {
-    fs::path native;
+    NativeText native;
     bool exact = false;
     // Its entry once known: the entries never move, so a read within a
     // batch finds it without hashing the native path again.
@@ -84,12 +107,12 @@ struct ReadResult {
 
 #ifdef _WIN32
 
-std::optional<ReadResult> readWhole(const fs::path& native)
+std::optional<ReadResult> readWhole(const NativeText& native)
 {
     // Opened by its UTF-16 name: the narrow form of the path is UTF-8, not a
     // game path.
-    auto stamp = stampOf(native);
-    std::ifstream in(native, std::ios::binary);
+    auto stamp = stampOfNative(native);
+    std::ifstream in(fs::path(native), std::ios::binary);
     if (!stamp || !stamp->regularFile || !in)
         return std::nullopt;
     std::ostringstream bytes;
@@ -102,7 +125,7 @@ std::optional<ReadResult> readWhole(const fs::path& native)
 #else
 
 // One open, one fstat and the reads: the stamps are those of the bytes read.
-std::optional<ReadResult> readWhole(const fs::path& native)
+std::optional<ReadResult> readWhole(const NativeText& native)
 {
     const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -148,22 +171,22 @@ std::optional<ReadResult> readWhole(const fs::path& native)
 #endif
 
 // The native path of a game path and the stamps of what is there now.
-std::pair<fs::path, std::optional<FileStamp>> locate(Cache& state, std::string_view path)
+std::pair<NativeText, std::optional<FileStamp>> locate(Cache& state, std::string_view path)
 {
-    const std::string key(path);
-    const auto alias = state.aliases.find(key);
+    const auto alias = state.aliases.find(path);
     if (alias != state.aliases.end() && alias->second.exact)
-        if (auto stamp = stampOf(alias->second.native))
+        if (auto stamp = stampOfNative(alias->second.native))
             return { alias->second.native, stamp };
+    const std::string key(path);
     // The path as written is the usual case: one stat proves it.
-    fs::path literal = literalPath(path);
-    if (auto stamp = stampOf(literal)) {
+    NativeText literal = literalText(path);
+    if (auto stamp = stampOfNative(literal)) {
         state.aliases[key] = Alias { literal, true };
         return { std::move(literal), std::move(stamp) };
     }
-    fs::path native = nativePath(path);
-    auto stamp = stampOf(native);
-    state.aliases[key] = Alias { native, stamp && native == literalPath(path) };
+    NativeText native = nativePath(path).native();
+    auto stamp = stampOfNative(native);
+    state.aliases[key] = Alias { native, stamp && native == literal };
     return { std::move(native), std::move(stamp) };
 }
 
@@ -207,7 +230,7 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found 
         const Entry* entry = known->second.entry;
         if (entry && entry->checkedInBatch == currentBatch) {
             if (found) {
-                found->native = known->second.native.native();
+                found->native = known->second.native;
                 found->noFile = entry->noFile;
             }
             return entry->version;
@@ -217,12 +240,12 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found 
     // A path never seen: open it as written, the usual case, so that its
     // first read costs what reading the file costs and no more.
     if (known == state.aliases.end()) {
-        fs::path literal = literalPath(path);
+        NativeText literal = literalText(path);
         if (auto read = readWhole(literal)) {
             ++state.reads;
             if (found)
-                found->native = literal.native();
-            Entry& entry = state.entries[literal.string()];
+                found->native = literal;
+            Entry& entry = state.entries[entryKey(literal)];
             state.aliases.emplace(std::string(path), Alias { std::move(literal), true, &entry });
             return store(state, entry, std::move(*read));
         }
@@ -230,8 +253,8 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found 
 
     auto [native, stamp] = locate(state, path);
     if (found)
-        found->native = native.native();
-    Entry& entry = state.entries[native.string()];
+        found->native = native;
+    Entry& entry = state.entries[entryKey(native)];
     state.aliases.find(path)->second.entry = &entry;
     entry.checkedInBatch = currentBatch;
     entry.noFile = !stamp || !stamp->regularFile;
@@ -277,7 +300,7 @@ void noteWritten(std::string_view path, std::string bytes)
     Cache& state = cache();
     const std::lock_guard lock(state.mutex);
     auto [native, stamp] = locate(state, path);
-    Entry& entry = state.entries[native.string()];
+    Entry& entry = state.entries[entryKey(native)];
     state.aliases.find(path)->second.entry = &entry;
     ++state.versionChanges;
     if (!stamp || !stamp->regularFile) {

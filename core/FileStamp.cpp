@@ -32,12 +32,12 @@ std::int64_t unixNs(LARGE_INTEGER fileTime)
 
 } // namespace
 
-std::optional<FileStamp> stampOf(const std::filesystem::path& path)
+std::optional<FileStamp> stampOfNative(const std::filesystem::path::string_type& native)
 {
     // Opened for its attributes only (no read access, so nothing is locked);
     // a folder needs backup semantics to be opened at all.
     const HANDLE handle
-        = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        = CreateFileW(native.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
@@ -63,11 +63,11 @@ std::optional<FileStamp> stampOf(const std::filesystem::path& path)
 
 #else
 
-std::optional<FileStamp> stampOf(const std::filesystem::path& path)
+std::optional<FileStamp> stampOfNative(const std::filesystem::path::string_type& native)
 {
     struct stat status {
     };
-    if (::stat(path.c_str(), &status) != 0)
+    if (::stat(native.c_str(), &status) != 0)
         return std::nullopt;
     FileStamp stamp;
     stamp.device = static_cast<std::uint64_t>(status.st_dev);
@@ -81,6 +81,11 @@ std::optional<FileStamp> stampOf(const std::filesystem::path& path)
 }
 
 #endif
+
+std::optional<FileStamp> stampOf(const std::filesystem::path& path)
+{
+    return stampOfNative(path.native());
+}
 
 std::int64_t wallClockNs()
 {

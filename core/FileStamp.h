@@ -22,6 +22,8 @@ struct FileStamp {
 
 // The stamps of what is at the path, or nothing when nothing is there.
 std::optional<FileStamp> stampOf(const std::filesystem::path& path);
+// The same for a path's native text, without taking it apart into a path.
+std::optional<FileStamp> stampOfNative(const std::filesystem::path::string_type& native);
 
 // The wall clock in nanoseconds, on the clock of the file times.
 std::int64_t wallClockNs();

@@ -181,6 +181,41 @@ std::vector<GameLtxKey> GameLtxFile::keysOf(const GameLtxMark& head)
     return keys;
 }
 
+bool GameLtxFile::searchable(std::string_view key)
+{
+    return !key.empty() && !isControl(key.front()) && !isControl(key.back()) && key.front() != '['
+        && !equalsIgnoreAsciiCase(key.substr(0, 8), "#include") && key.find_first_of("\r\n=;\"") == npos
+        && key.find("//") == npos;
+}
+
+std::optional<GameLtxKey> GameLtxFile::lastKeyOf(const GameLtxMark& head, std::string_view key)
+{
+    // The key's line: only bytes up to 0x20 before the name on its line, and
+    // after it only such bytes before "=", a comment or the line's end.
+    const std::string_view body = head.body;
+    std::optional<GameLtxKey> found;
+    for (std::size_t at = nextIgnoringAsciiCase(body, key, 0); at < body.size();
+         at = nextIgnoringAsciiCase(body, key, at + 1)) {
+        std::size_t start = at;
+        while (start > 0 && isControl(body[start - 1]) && !isLineEnd(body[start - 1]))
+            --start;
+        if (start > 0 && !isLineEnd(body[start - 1]))
+            continue;
+        std::size_t after = at + key.size();
+        while (after < body.size() && isControl(body[after]) && !isLineEnd(body[after]))
+            ++after;
+        const std::size_t stop = lineEndFrom(body, after);
+        if (after == stop || body[after] == ';' || body.substr(after, 2) == "//")
+            found = GameLtxKey { body.substr(at, key.size()), {} };
+        else if (body[after] == '=')
+            found = GameLtxKey { body.substr(at, key.size()), body.substr(after + 1, stop - after - 1) };
+        else
+            continue;
+        at = stop;
+    }
+    return found;
+}
+
 bool GameLtxFile::mayHoldKey(const GameLtxMark& head, std::string_view key)
 {
     const std::string_view body = head.body;

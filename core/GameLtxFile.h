@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +50,14 @@ public:
 
     // The key lines of a head's body, in file order (a repeated key each time).
     static std::vector<GameLtxKey> keysOf(const GameLtxMark& head);
+    // Whether lastKeyOf can find this key: a name that a key line can hold
+    // whole (no line end, "=", quote or comment mark, no bytes up to 0x20 at
+    // either end) and that makes its line no head or include.
+    static bool searchable(std::string_view key);
+    // The last key line of a searchable key in the head's body (letter case
+    // ignored), as keysOf reads it, found by a search of the body's bytes for
+    // the name without reading its other lines.
+    static std::optional<GameLtxKey> lastKeyOf(const GameLtxMark& head, std::string_view key);
     // False when no line of the head's body can be a line of this key (letter
     // case ignored): a key's name starts a line, after bytes up to 0x20.
     // Looks at the lines' starts only, far cheaper than reading them.

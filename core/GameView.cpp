@@ -79,13 +79,23 @@ const GameValue* findValue(const GameSection& section, std::string_view key)
 
 } // namespace
 
+namespace
+{
+
+// Reading a section's lines once costs about what this many searches of its
+// bytes for a key cost.
+constexpr std::uint8_t kSearchedKeys = 4;
+
+// Sections are read once, whichever thread asks first; std::call_once would
+// make a system call for each of the thousands of sections a start reads.
+std::mutex sectionReading;
+
+} // namespace
+
 const std::vector<GameValue>& GameSection::ownValues() const
 {
-    // Read once, whichever thread asks first; std::call_once would make a
-    // system call for each of the thousands of sections a start reads.
-    static std::mutex reading;
     if (!read_.load(std::memory_order_acquire)) {
-        const std::lock_guard lock(reading);
+        const std::lock_guard lock(sectionReading);
         if (!read_.load(std::memory_order_relaxed)) {
             const std::vector<GameLtxKey> keys = GameLtxFile::keysOf(*head_);
             own_.reserve(keys.size());
@@ -99,8 +109,20 @@ const std::vector<GameValue>& GameSection::ownValues() const
 
 const GameValue* GameSection::ownValue(std::string_view key) const
 {
-    // Most sections are asked for a key they lack (a slot, a name): their
-    // lines need not be read for that.
+    // Most sections are asked for a key or two (a slot, a name): those are
+    // found in the bytes without reading every line.
+    if (!read_.load(std::memory_order_acquire) && GameLtxFile::searchable(key)) {
+        const std::lock_guard lock(sectionReading);
+        if (!read_.load(std::memory_order_relaxed) && searches_ < kSearchedKeys) {
+            ++searches_;
+            const auto found = GameLtxFile::lastKeyOf(*head_, key);
+            if (!found)
+                return nullptr;
+            if (searched_.empty())
+                searched_.reserve(kSearchedKeys);
+            return &searched_.emplace_back(GameValue { found->name, found->rawValue, name, file });
+        }
+    }
     if (!read_.load(std::memory_order_acquire) && !GameLtxFile::mayHoldKey(*head_, key))
         return nullptr;
     const std::vector<GameValue>& own = ownValues();

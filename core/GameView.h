@@ -11,6 +11,7 @@
 #include "core/NameTable.h"
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -69,6 +70,10 @@ private:
     std::pair<std::size_t, std::size_t> parentRange_; // in the view's parent links
     mutable std::atomic<bool> read_ = false;
     mutable std::vector<GameValue> own_;
+    // Keys looked for in the section's bytes before its lines were read, and
+    // the lines found so (never more than kSearchedKeys, so never moved).
+    mutable std::uint8_t searches_ = 0;
+    mutable std::vector<GameValue> searched_;
 };
 
 // Folded key name → the effective value of every key it has, own or inherited.

@@ -113,7 +113,7 @@ private:
         const ProfileSection* found = values ? values->index().section(section) : nullptr;
         if (!found || depth == 0)
             return std::nullopt;
-        if (const ProfileKey* own = values->index().lastKey(*found, key))
+        if (const auto own = values->index().lastKey(*found, key))
             return valueOf(*own);
         const std::vector<std::string_view> parents = parentsOf(*found);
         for (auto parent = parents.rbegin(); parent != parents.rend(); ++parent) {
@@ -291,7 +291,8 @@ RevertFailure revertKey(
         return RevertFailure::NoBackup;
     const FileValues backup(std::move(*backupBytes));
     const ProfileSection* backupSection = backup.index().section(section);
-    const ProfileKey* backupKey = backupSection ? backup.index().lastKey(*backupSection, key) : nullptr;
+    const std::optional<ProfileKey> backupKey
+        = backupSection ? backup.index().lastKey(*backupSection, key) : std::nullopt;
 
     WriteResult written;
     const EditOutcome outcome = editGameFile(
@@ -299,7 +300,7 @@ RevertFailure revertKey(
         [&](std::string& content) {
             const ProfileIndex now(content);
             const ProfileSection* nowSection = now.section(section);
-            const ProfileKey* nowKey = nowSection ? now.lastKey(*nowSection, key) : nullptr;
+            const std::optional<ProfileKey> nowKey = nowSection ? now.lastKey(*nowSection, key) : std::nullopt;
             if (backupKey && nowKey) {
                 if (nowKey->line.text == backupKey->line.text)
                     return false;

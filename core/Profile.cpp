@@ -50,7 +50,7 @@ std::optional<std::string> findValue(std::string_view file, std::string_view sec
     if (!content.index)
         return std::nullopt;
     const ProfileSection* found = content.index->section(section);
-    const ProfileKey* line = found ? content.index->lastKey(*found, key) : nullptr;
+    const std::optional<ProfileKey> line = found ? content.index->lastKey(*found, key) : std::nullopt;
     if (!line)
         return std::nullopt;
     return valueAsRead(line->line.text.substr(line->equals + 1));
@@ -154,7 +154,7 @@ void applyEdit(std::string& content, const Edit& edit)
     const ProfileIndex index(content);
     const std::string_view lineEnd = lineEndOf(content);
     const ProfileSection* found = index.section(edit.section);
-    const ProfileKey* match = found ? index.lastKey(*found, edit.key) : nullptr;
+    const std::optional<ProfileKey> match = found ? index.lastKey(*found, edit.key) : std::nullopt;
     if (match) {
         const ProfileLine& line = match->line;
         const std::string_view comment = trailingComment(line.text.substr(match->equals + 1));

@@ -13,6 +13,10 @@ namespace quillet
 namespace
 {
 
+// Reading a section's key lines costs about what four searches of its bytes do.
+constexpr std::uint8_t kSearchedLookups = 4;
+constexpr std::uint8_t kKeysRead = 0xFF;
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -76,6 +80,42 @@ std::optional<Head> nextHead(std::string_view text, std::size_t& pos)
     return std::nullopt;
 }
 
+// Whether a key can be looked for in a section's bytes: a name that a key
+// line can hold (no "=", no line end, no blanks around it) and that does not
+// make its line a comment.
+bool searchable(std::string_view key)
+{
+    return !key.empty() && key.front() != ';' && !isBlank(key.front()) && !isBlank(key.back())
+        && key.find_first_of("=\r\n") == std::string_view::npos;
+}
+
+// The last key line of the section whose name is the key, found where the key
+// stands at a line's start (after blanks) with only blanks before its "=".
+std::optional<ProfileKey> searchKey(std::string_view file, const ProfileSection& section, std::string_view key)
+{
+    const std::string_view body = section.body;
+    const std::size_t bodyOffset = static_cast<std::size_t>(body.data() - file.data());
+    std::optional<ProfileKey> found;
+    for (std::size_t at = nextIgnoringAsciiCase(body, key, 0); at < body.size();
+         at = nextIgnoringAsciiCase(body, key, at + 1)) {
+        std::size_t start = at;
+        while (start > 0 && isBlank(body[start - 1]))
+            --start;
+        if (start > 0 && !isLineEnd(body[start - 1]))
+            continue;
+        std::size_t equals = at + key.size();
+        while (equals < body.size() && isBlank(body[equals]))
+            ++equals;
+        if (equals == body.size() || body[equals] != '=')
+            continue;
+        const std::size_t stop = nextOf<'\r', '\n'>(body, equals + 1);
+        found = ProfileKey { body.substr(at, key.size()),
+            ProfileLine { bodyOffset + start, body.substr(start, stop - start) }, equals - start };
+        at = stop;
+    }
+    return found;
+}
+
 } // namespace
 
 ProfileIndex::ProfileIndex(std::string_view bytes)
@@ -96,7 +136,7 @@ ProfileIndex::ProfileIndex(std::string_view bytes)
         last.body = bytes.substr(last.head.offset + last.head.text.size());
     }
     keys_.resize(sections_.size());
-    keysRead_.resize(sections_.size());
+    lookups_.resize(sections_.size());
 }
 
 const ProfileSection* ProfileIndex::section(std::string_view name) const
@@ -109,9 +149,9 @@ const std::vector<ProfileKey>& ProfileIndex::keys(const ProfileSection& section)
 {
     const std::lock_guard lock(mutex_);
     std::vector<ProfileKey>& keys = keys_[section.index];
-    if (keysRead_[section.index])
+    if (lookups_[section.index] == kKeysRead)
         return keys;
-    keysRead_[section.index] = true;
+    lookups_[section.index] = kKeysRead;
     const std::size_t bodyOffset = static_cast<std::size_t>(section.body.data() - bytes_.data());
     const std::string_view body = section.body;
     keys.reserve(body.size() / 32 + 4); // about one key line in 32 bytes
@@ -141,13 +181,26 @@ const std::vector<ProfileKey>& ProfileIndex::keys(const ProfileSection& section)
     return keys;
 }
 
-const ProfileKey* ProfileIndex::lastKey(const ProfileSection& section, std::string_view key) const
+std::optional<ProfileKey> ProfileIndex::lastKey(const ProfileSection& section, std::string_view key) const
 {
+    if (searchable(key)) {
+        bool search = false;
+        {
+            const std::lock_guard lock(mutex_);
+            std::uint8_t& lookups = lookups_[section.index];
+            if (lookups < kSearchedLookups) {
+                ++lookups;
+                search = true;
+            }
+        }
+        if (search)
+            return searchKey(bytes_, section, key);
+    }
     const std::vector<ProfileKey>& all = keys(section);
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (equalsIgnoreAsciiCase(it->name, key))
-            return &*it;
-    return nullptr;
+            return *it;
+    return std::nullopt;
 }
 
 } // namespace quillet

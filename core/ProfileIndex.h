@@ -10,7 +10,9 @@
 #include "core/NameTable.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,8 +52,10 @@ public:
     // The key lines of a section of this index, in file order.
     const std::vector<ProfileKey>& keys(const ProfileSection& section) const;
 
-    // The last line of that key in the section, without case.
-    const ProfileKey* lastKey(const ProfileSection& section, std::string_view key) const;
+    // The last line of that key in the section, without case. The first few
+    // keys asked of a section are looked for in its bytes; a section asked for
+    // more has its key lines read once.
+    std::optional<ProfileKey> lastKey(const ProfileSection& section, std::string_view key) const;
 
 private:
     std::string_view bytes_;
@@ -59,7 +63,8 @@ private:
     NameTable<std::size_t, NameCase::IgnoreAscii> firstByName_;
     mutable std::mutex mutex_;
     mutable std::vector<std::vector<ProfileKey>> keys_;
-    mutable std::vector<bool> keysRead_;
+    // Per section: how many keys were looked for in its bytes, or kKeysRead.
+    mutable std::vector<std::uint8_t> lookups_;
 };
 
 } // namespace quillet

@@ -48,4 +48,37 @@ TEST(ByteSearchTest, FindsWhatAWalkFindsAtEveryPlace)
         }
 }
 
+std::size_t walkedNextIgnoringCase(std::string_view text, std::string_view what, std::size_t pos)
+{
+    for (; pos + what.size() <= text.size(); ++pos)
+        if (equalsIgnoreAsciiCase(text.substr(pos, what.size()), what))
+            return pos;
+    return text.size();
+}
+
+TEST(ByteSearchTest, FindsATextInEitherCaseWhereAWalkFindsIt)
+{
+    // Letters in both cases, a byte that is no letter but differs from one by
+    // 0x20 ("_" and DEL), and a Windows-1251 letter, which keeps its case.
+    const std::string whats[] = { "k", "Ke", "k_y",
+        "\xC0"
+        "b" };
+    for (const std::string& what : whats)
+        for (std::size_t length = 0; length < 40; ++length)
+            for (std::size_t at = 0; at <= length; ++at) {
+                std::string text(length, '.');
+                // Near misses before `at`, the text in other cases from `at`.
+                for (std::size_t i = 0; i < at && i < length; i += 5)
+                    text[i] = what[0];
+                for (std::size_t i = 0; i < what.size() && at + i < length; ++i)
+                    text[at + i]
+                        = static_cast<char>(at % 2 ? std::toupper(static_cast<unsigned char>(what[i])) : what[i]);
+                if (at + 1 < length && what.size() > 1 && what[1] == '_')
+                    text[at + 1] = at % 3 ? '_' : '\x7F';
+                for (std::size_t from = 0; from <= length; ++from)
+                    ASSERT_EQ(nextIgnoringAsciiCase(text, what, from), walkedNextIgnoringCase(text, what, from))
+                        << what << " " << length << " " << at << " " << from;
+            }
+}
+
 } // namespace

@@ -3,10 +3,12 @@
 // counted as the game's reader counts them.
 
 #include "core/GameLtxFile.h"
+#include "core/AsciiCase.h"
 #include "core/NameTable.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,48 @@ TEST(GameLtxFileTest, ASectionMayHoldAKeyOnlyWhenALineStartsWithItsName)
     for (const auto& c : cases) {
         const GameLtxFile file(c.body);
         EXPECT_EQ(GameLtxFile::mayHoldKey(file.marks().front(), "slot"), c.mayHoldSlot) << c.body;
+    }
+}
+
+// The last of a key's lines as reading every line of the section finds it.
+std::optional<GameLtxKey> lastReadKey(const GameLtxMark& head, std::string_view key)
+{
+    std::optional<GameLtxKey> last;
+    for (const GameLtxKey& line : GameLtxFile::keysOf(head))
+        if (equalsIgnoreAsciiCase(line.name, key))
+            last = line;
+    return last;
+}
+
+TEST(GameLtxFileTest, AKeyFoundInTheBytesIsTheLineReadingEveryLineFinds)
+{
+    const char* const bodies[] = {
+        "[a]\nslot = 1\nslots = 2\n SLOT\t= 3 ; c\nx = slot = 4\n",
+        "[a]\n;slot = 1\n#include \"slot\"\nslot ; = 2\nslot // = 3\nslot / = 4\n",
+        "[a]\rslot\rslot \"q\" = 5\rslot = \"a;b\" ; c\r",
+        "[a]\r\nslot=\r\n\x01slot\x02=\x03 6\r\nslot",
+        "[a]\nslot= 7\n[b]\nslot = 8\n",
+        "[a]\n#include_me = 9\n#INCLUDE = 10\n",
+    };
+    const char* const keys[] = { "slot", "SLOT", "slots", "x", "#include_me", "#INCLUDE" };
+    for (const char* body : bodies) {
+        const GameLtxFile file(body);
+        const GameLtxMark& head = file.marks().front();
+        for (const char* key : keys) {
+            const auto expected = lastReadKey(head, key);
+            if (!GameLtxFile::searchable(key)) {
+                // A line starting so is an include line to the game, in any case.
+                EXPECT_TRUE(equalsIgnoreAsciiCase(std::string_view(key).substr(0, 8), "#include")) << key;
+                continue;
+            }
+            const auto found = GameLtxFile::lastKeyOf(head, key);
+            ASSERT_EQ(found.has_value(), expected.has_value()) << body << " " << key;
+            if (found) {
+                EXPECT_EQ(found->name.data(), expected->name.data()) << body << " " << key;
+                EXPECT_EQ(found->name.size(), expected->name.size()) << body << " " << key;
+                EXPECT_EQ(found->rawValue, expected->rawValue) << body << " " << key;
+            }
+        }
     }
 }
 
