@@ -1,8 +1,12 @@
 #include "app/ApplicationIcon.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <future>
+#include <vector>
 
 namespace quillet
 {
@@ -10,12 +14,13 @@ namespace quillet
 namespace
 {
 
-// Drawn on a 32-unit grid and scaled, so every size is sharp.
-QPixmap drawIcon(int size)
+// Drawn on a 32-unit grid and scaled, so every size is sharp. A picture, not
+// a pixmap: any thread may draw it.
+QImage drawIcon(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
 
@@ -37,16 +42,37 @@ QPixmap drawIcon(int size)
     painter.drawPath(vane);
     painter.setPen(QPen(QColor(30, 30, 30), 1.5));
     painter.drawLine(QPointF(9, 30), QPointF(12, 25));
-    return pixmap;
+    return picture;
+}
+
+std::vector<QImage> drawIconPictures()
+{
+    std::vector<QImage> pictures;
+    for (int size : { 16, 32, 48, 64 })
+        pictures.push_back(drawIcon(size));
+    return pictures;
+}
+
+std::future<std::vector<QImage>>& startedDrawing()
+{
+    static std::future<std::vector<QImage>> drawing;
+    return drawing;
 }
 
 } // namespace
 
+void startDrawingApplicationIcon()
+{
+    startedDrawing() = std::async(std::launch::async, drawIconPictures);
+}
+
 QIcon applicationIcon()
 {
+    std::future<std::vector<QImage>>& drawing = startedDrawing();
+    const std::vector<QImage> pictures = drawing.valid() ? drawing.get() : drawIconPictures();
     QIcon icon;
-    for (int size : { 16, 32, 48, 64 })
-        icon.addPixmap(drawIcon(size));
+    for (const QImage& picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
 }
 

@@ -1,6 +1,7 @@
 // The editor's entry point: the information box for "/ih", else the main window.
 
 #include "app/ApplicationFont.h"
+#include "app/ApplicationIcon.h"
 #include "app/CommandLine.h"
 #include "app/Dialogs.h"
 #include "app/EarlyGameRead.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     const quillet::ImageFormatsWarmup imageFormats;
+    quillet::startDrawingApplicationIcon();
     quillet::installQtRussianTranslation(application);
     const quillet::StartOptions options = quillet::parseCommandLine(QApplication::arguments().mid(1));
     fontConfig.wait();
