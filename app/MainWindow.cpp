@@ -151,7 +151,11 @@ ItemPage* MainWindow::builtPage(int index)
 ItemPage* MainWindow::buildPage(Category category)
 {
     // A page lies over the tab control's client area.
-    auto* page = new ItemPage(cells_, category, pageDescriptor(category), this);
+    // The page built before the window first appears has its fields made
+    // right after that paint.
+    const ItemPage::Start start
+        = coveredPagesScheduled_ ? ItemPage::Start::Covered : ItemPage::Start::InFrontBeforeFirstPaint;
+    auto* page = new ItemPage(cells_, category, pageDescriptor(category), this, start);
     if (category == Category::Outfit)
         new OutfitFullIcon(cells_, *page);
     RecordReader* reader = readers_[static_cast<std::size_t>(category)].get();

@@ -67,15 +67,18 @@ void adaptToGame(ParamPanel& panel, Category category, const GameDescriptor& gam
 
 } // namespace
 
-ItemPage::ItemPage(CellStore& cells, Category category, const PageDescriptor& descriptor, QWidget* mainForm)
+ItemPage::ItemPage(
+    CellStore& cells, Category category, const PageDescriptor& descriptor, QWidget* mainForm, Start start)
     : QWidget(mainForm)
     , category_(category)
     , descriptor_(descriptor)
     , names_(cells, categoryInfo(category).namesCell)
     , descriptions_(cells, categoryInfo(category).descriptionsCell)
     , list_(new QListWidget(this))
-    , panel_(new ParamPanel(
-          panelFor(descriptor, currentGame(NamedCell(cells, "game"))), currentValueOrder(category), this))
+    , panel_(new ParamPanel(panelFor(descriptor, currentGame(NamedCell(cells, "game"))),
+          currentValueOrder(category), this,
+          start == Start::InFrontBeforeFirstPaint ? ParamPanel::FieldsMade::AfterFirstPaint
+                                                  : ParamPanel::FieldsMade::AtOnce))
     , iconBox_(new IconBox(cells, iconBoxDescriptor(category), this))
     , description_(new DescriptionBox(descriptor_.description, this))
     , table_(new SummaryTable(this))
@@ -128,7 +131,11 @@ ItemPage::ItemPage(CellStore& cells, Category category, const PageDescriptor& de
     connect(channelMap_, &ChannelMap::reselect, this, &ItemPage::selectByIndex);
 
     adaptToGame(*panel_, category, currentGame(NamedCell(cells, "game")));
-    applyTabOrder();
+    // The panel's fields join the tab chain when they are made.
+    if (panel_->fieldsPending())
+        connect(panel_, &ParamPanel::fieldsMade, this, &ItemPage::applyTabOrder);
+    else
+        applyTabOrder();
 }
 
 ItemPage::~ItemPage() = default;

@@ -35,7 +35,11 @@ class ItemPage : public QWidget
     Q_OBJECT
 public:
     // The descriptor is the category's (app/PageDescriptors.h) and outlives the page.
-    ItemPage(CellStore& cells, Category category, const PageDescriptor& descriptor, QWidget* mainForm);
+    // The page in front at start has its panel make its fields after the
+    // window's first paint (ParamPanel).
+    enum class Start { Covered, InFrontBeforeFirstPaint };
+    ItemPage(CellStore& cells, Category category, const PageDescriptor& descriptor, QWidget* mainForm,
+        Start start = Start::Covered);
     ~ItemPage() override;
 
     // Input 0: brings the page to the front and selects its first item.

@@ -1,13 +1,17 @@
 #include "items/widgets/ParamPanel.h"
 
 #include "items/widgets/EmboldenedLabel.h"
+#include "items/widgets/FieldFace.h"
 #include "items/widgets/GridScale.h"
+#include "items/widgets/LineEditFace.h"
 #include "items/widgets/QtText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -16,11 +20,6 @@ namespace quillet
 
 namespace
 {
-
-// The Windows colour of an active window border, the read-only fields' background.
-const QColor activeBorderColour(180, 180, 180);
-// An inherited current value: grey, yet dark enough to read on that background.
-const QColor inheritedTextColour(96, 96, 96);
 
 QString fromUtf8(const char* text)
 {
@@ -49,7 +48,8 @@ void showReadOnlyText(QLineEdit* field, const QString& text)
 
 } // namespace
 
-ParamPanel::ParamPanel(const PanelDescriptor& descriptor, std::vector<int> currentOrder, QWidget* page)
+ParamPanel::ParamPanel(
+    const PanelDescriptor& descriptor, std::vector<int> currentOrder, QWidget* page, FieldsMade fieldsMade)
     : QWidget(page)
     , descriptor_(descriptor)
     , gridScale_(new GridScale(this))
@@ -58,16 +58,43 @@ ParamPanel::ParamPanel(const PanelDescriptor& descriptor, std::vector<int> curre
     setGeometry(descriptor.geometry);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    for (const PanelControlSpec& spec : descriptor.controls)
-        build(spec);
+    const bool fieldsLater = fieldsMade == FieldsMade::AfterFirstPaint && paintsLineEditFaces(*this);
+    for (const PanelControlSpec& spec : descriptor.controls) {
+        const bool field = spec.kind == PanelControl::CurrentField || spec.kind == PanelControl::NewField;
+        if (field && fieldsLater)
+            pendingFields_.push_back({ &spec, makeFace(spec) });
+        else
+            build(spec);
+    }
+    // The fields' slots exist from the start, made or not.
+    for (const PendingField& pending : pendingFields_) {
+        auto& fields = pending.spec->kind == PanelControl::CurrentField ? currentFields_ : newFields_;
+        if (pending.spec->editIndex >= 0 && fields.size() <= static_cast<size_t>(pending.spec->editIndex))
+            fields.resize(pending.spec->editIndex + 1, nullptr);
+    }
     marked_.assign(newFields_.size(), false);
+    newFieldHints_.resize(newFields_.size());
     connect(gridScale_, &GridScale::scaled, this, &ParamPanel::rectanglePart);
+    // A key or a button pressed anywhere before the fields are made makes
+    // them first: the focus, the tab chain and the click find them.
+    if (!pendingFields_.empty())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+ParamPanel::~ParamPanel()
+{
+    if (!pendingFields_.empty())
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void ParamPanel::build(const PanelControlSpec& spec)
 {
+    enrol(spec, makeControl(spec));
+}
+
+QWidget* ParamPanel::makeControl(const PanelControlSpec& spec)
+{
     const QString text = fromUtf8(spec.text);
-    QWidget* control = nullptr;
     switch (spec.kind) {
     case PanelControl::Caption:
     case PanelControl::ValueLabel: {
@@ -76,56 +103,132 @@ void ParamPanel::build(const PanelControlSpec& spec)
         label->move(spec.geometry.topLeft());
         label->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         setLabelText(label, text);
-        control = label;
-        break;
+        return label;
     }
-    case PanelControl::Button:
-        control = new QPushButton(text, this);
-        control->setGeometry(spec.geometry);
-        control->setEnabled(false);
-        break;
+    case PanelControl::Button: {
+        auto* button = new QPushButton(text, this);
+        button->setGeometry(spec.geometry);
+        button->setEnabled(false);
+        return button;
+    }
     case PanelControl::CurrentField:
-    case PanelControl::NewField: {
-        auto* field = new QLineEdit(text, this);
-        field->setGeometry(spec.geometry);
-        field->setAlignment(Qt::AlignCenter);
-        if (spec.kind == PanelControl::CurrentField) {
-            field->setReadOnly(true);
-            QPalette palette = field->palette();
-            palette.setColor(QPalette::Base, activeBorderColour);
-            field->setPalette(palette);
-        }
-        if (spec.editIndex >= 0) {
-            auto& fields = spec.kind == PanelControl::CurrentField ? currentFields_ : newFields_;
-            if (fields.size() <= static_cast<size_t>(spec.editIndex))
-                fields.resize(spec.editIndex + 1, nullptr);
-            fields[spec.editIndex] = field;
-        }
-        if (spec.kind == PanelControl::NewField) {
-            const int editIndex = spec.editIndex;
-            if (newFieldHints_.size() <= static_cast<size_t>(editIndex))
-                newFieldHints_.resize(editIndex + 1);
-            newFieldHints_[editIndex] = fromUtf8(spec.hint);
-            connect(field, &QLineEdit::textEdited, this, [this, editIndex] { setMarked(editIndex, false); });
-        }
-        if (spec.tabOrder == 0)
-            field->setFocusPolicy(Qt::ClickFocus);
-        control = field;
+    case PanelControl::NewField:
         break;
     }
+    auto* field = new QLineEdit(text, this);
+    field->setGeometry(spec.geometry);
+    field->setAlignment(Qt::AlignCenter);
+    if (spec.kind == PanelControl::CurrentField) {
+        field->setReadOnly(true);
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, kReadOnlyFieldBase);
+        field->setPalette(palette);
     }
+    if (spec.editIndex >= 0) {
+        auto& fields = spec.kind == PanelControl::CurrentField ? currentFields_ : newFields_;
+        if (fields.size() <= static_cast<size_t>(spec.editIndex))
+            fields.resize(spec.editIndex + 1, nullptr);
+        fields[spec.editIndex] = field;
+    }
+    if (spec.kind == PanelControl::NewField) {
+        const int editIndex = spec.editIndex;
+        if (newFieldHints_.size() <= static_cast<size_t>(editIndex))
+            newFieldHints_.resize(editIndex + 1);
+        newFieldHints_[editIndex] = fromUtf8(spec.hint);
+        connect(field, &QLineEdit::textEdited, this, [this, editIndex] { setMarked(editIndex, false); });
+    }
+    if (spec.tabOrder == 0)
+        field->setFocusPolicy(Qt::ClickFocus);
+    return field;
+}
+
+void ParamPanel::enrol(const PanelControlSpec& spec, QWidget* control)
+{
     if (spec.hint)
         control->setToolTip(fromUtf8(spec.hint));
     if (spec.kind == PanelControl::CurrentField)
         currentFieldHints_[static_cast<QLineEdit*>(control)] = fromUtf8(spec.hint);
     if (spec.kind == PanelControl::Caption)
-        captions_.emplace_back(text, static_cast<QLabel*>(control));
+        captions_.emplace_back(fromUtf8(spec.text), static_cast<QLabel*>(control));
     if (spec.editIndex >= 0)
         rowControls_.emplace_back(spec.editIndex, control);
     if (spec.tabOrder != 0)
         tabStops_.emplace_back(spec.tabOrder, control);
     if (spec.source >= 0)
         sourceControls_.emplace_back(spec.source, control);
+}
+
+void ParamPanel::makeFields()
+{
+    if (pendingFields_.empty())
+        return;
+    QCoreApplication::instance()->removeEventFilter(this);
+    const std::vector<PendingField> pending = std::move(pendingFields_);
+    pendingFields_.clear();
+    for (const PendingField& field : pending) {
+        auto* made = static_cast<QLineEdit*>(makeControl(*field.spec));
+        // In its face's place among the panel's controls: a caption made
+        // before it lies under it, one made after it over it.
+        made->stackUnder(field.face);
+        enrol(*field.spec, made);
+        if (made->isReadOnly()) {
+            showReadOnlyText(made, field.face->text());
+            showInherited(made, field.face->inheritedFrom());
+        } else {
+            made->setText(field.face->text());
+        }
+        made->show();
+        field.face->handOver(made);
+        field.face->deleteLater();
+    }
+    emit fieldsMade();
+}
+
+FieldFace* ParamPanel::makeFace(const PanelControlSpec& spec)
+{
+    auto* face = new FieldFace(spec.geometry, spec.kind == PanelControl::CurrentField, this);
+    face->setText(fromUtf8(spec.text), QString());
+    // The real fields come once the first paint is out.
+    face->painted = [this] {
+        if (makingScheduled_)
+            return;
+        makingScheduled_ = true;
+        QTimer::singleShot(0, this, &ParamPanel::makeFields);
+    };
+    return face;
+}
+
+const ParamPanel& ParamPanel::withFields() const
+{
+    // Making the fields changes nothing they show.
+    const_cast<ParamPanel*>(this)->makeFields();
+    return *this;
+}
+
+const ParamPanel::PendingField* ParamPanel::pendingField(PanelControl kind, int editIndex) const
+{
+    for (const PendingField& field : pendingFields_)
+        if (field.spec->kind == kind && field.spec->editIndex == editIndex)
+            return &field;
+    return nullptr;
+}
+
+bool ParamPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::ToolTip:
+    case QEvent::DragEnter:
+        makeFields();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ParamPanel::setCaption(const QString& designText, const QString& text, const QString& hint)
@@ -142,23 +245,30 @@ void ParamPanel::makeRoomAfter(QLabel* label)
 {
     // A longer caption moves the fields of its row to the right, as far as it
     // reaches over them; the rows of the panels leave that room free.
-    const int end = label->geometry().right() + 3;
-    QList<QLineEdit*> row;
+    const QRect caption = label->geometry();
+    const int end = caption.right() + 3;
+    const auto inRow = [&caption, end](const QRect& field) {
+        return field.top() <= caption.center().y() && field.bottom() >= caption.center().y()
+            && field.left() > caption.left() && field.left() < end + 60;
+    };
     int overlap = 0;
+    for (const PendingField& pending : pendingFields_)
+        if (inRow(pending.spec->geometry))
+            overlap = std::max(overlap, end - pending.spec->geometry.left());
     for (QLineEdit* field : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-        if (field->geometry().top() <= label->geometry().center().y()
-            && field->geometry().bottom() >= label->geometry().center().y()
-            && field->geometry().left() > label->geometry().left() && field->geometry().left() < end + 60) {
-            row << field;
+        if (inRow(field->geometry()))
             overlap = std::max(overlap, end - field->geometry().left());
-        }
-    if (overlap > 0)
-        for (QLineEdit* field : row)
+    if (overlap <= 0)
+        return;
+    makeFields();
+    for (QLineEdit* field : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        if (inRow(field->geometry()))
             field->move(field->x() + overlap, field->y());
 }
 
 void ParamPanel::disableEdit(int editIndex, const QString& reason)
 {
+    makeFields();
     for (const auto& [index, control] : rowControls_)
         if (index == editIndex) {
             control->setEnabled(false);
@@ -200,6 +310,9 @@ void ParamPanel::showOnInput(int source, const TData& value)
 
 void ParamPanel::showText(int source, const QString& text, const QString& inheritedFrom)
 {
+    for (PendingField& field : pendingFields_)
+        if (field.spec->source == source)
+            field.face->setText(text, field.spec->kind == PanelControl::CurrentField ? inheritedFrom : QString());
     for (const auto& [controlSource, control] : sourceControls_) {
         if (controlSource != source)
             continue;
@@ -260,7 +373,7 @@ void ParamPanel::showInherited(QLineEdit* field, const QString& inheritedFrom)
     font.setItalic(inherited);
     field->setFont(font);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, inherited ? inheritedTextColour : this->palette().color(QPalette::Text));
+    palette.setColor(QPalette::Text, inherited ? kInheritedValueText : this->palette().color(QPalette::Text));
     field->setPalette(palette);
     field->setToolTip(inherited ? inheritedFrom : currentFieldHints_[field]);
     if (inherited)
@@ -271,6 +384,7 @@ void ParamPanel::showInherited(QLineEdit* field, const QString& inheritedFrom)
 
 void ParamPanel::clearNewValues()
 {
+    makeFields();
     for (size_t e = 0; e < newFields_.size(); ++e)
         if (!marked_[e])
             newFields_[e]->clear();
@@ -278,17 +392,24 @@ void ParamPanel::clearNewValues()
 
 QString ParamPanel::currentValue(int dataPoint) const
 {
-    return currentFields_.at(currentOrder_.at(dataPoint))->text();
+    const int editIndex = currentOrder_.at(dataPoint);
+    if (const PendingField* pending = pendingField(PanelControl::CurrentField, editIndex))
+        return pending->face->text();
+    return currentFields_.at(editIndex)->text();
 }
 
 QString ParamPanel::inheritedFrom(int dataPoint) const
 {
+    if (const PendingField* pending = pendingField(PanelControl::CurrentField, currentOrder_.at(dataPoint)))
+        return pending->face->inheritedFrom();
     const auto found = inheritedFrom_.find(currentFields_.at(currentOrder_.at(dataPoint)));
     return found == inheritedFrom_.end() ? QString() : found->second;
 }
 
 QString ParamPanel::newValue(int editIndex) const
 {
+    if (const PendingField* pending = pendingField(PanelControl::NewField, editIndex))
+        return pending->face->text();
     return newFields_.at(editIndex)->text();
 }
 
@@ -303,12 +424,14 @@ void ParamPanel::markUnstorable(int editIndex, QChar character)
 
 void ParamPanel::markUnstorable(int editIndex, const QString& reason)
 {
+    makeFields();
     setMarked(editIndex, true);
     newFields_[editIndex]->setToolTip(reason);
 }
 
 void ParamPanel::unmarkAll()
 {
+    makeFields();
     for (size_t e = 0; e < newFields_.size(); ++e)
         setMarked(static_cast<int>(e), false);
 }

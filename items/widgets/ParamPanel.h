@@ -2,6 +2,12 @@
 // The block of labels and fields that shows the selected item's parameters:
 // for each writable parameter a read-only current value and an editable new
 // value. Built from a category's PanelDescriptor.
+//
+// The page in front at start shows its panel before the window's first paint:
+// its fields are then light stand-ins that look as the fields will
+// (FieldFace), made real line edits on the next turn of the event loop after
+// that paint, or at once when anything asks for them or the user presses a
+// key or a mouse button first.
 
 #include "core/TData.h"
 #include "items/widgets/PanelDescriptor.h"
@@ -18,6 +24,7 @@ class QLineEdit;
 namespace quillet
 {
 
+class FieldFace;
 class GridScale;
 
 class ParamPanel : public QWidget
@@ -26,7 +33,13 @@ class ParamPanel : public QWidget
 public:
     // currentOrder: the edit index of each current-value data point, in data
     // point order (the summary table's column order).
-    ParamPanel(const PanelDescriptor& descriptor, std::vector<int> currentOrder, QWidget* page);
+    enum class FieldsMade { AtOnce, AfterFirstPaint };
+    ParamPanel(const PanelDescriptor& descriptor, std::vector<int> currentOrder, QWidget* page,
+        FieldsMade fieldsMade = FieldsMade::AtOnce);
+    ~ParamPanel() override;
+
+    // Whether the fields are still painted by the panel, not yet made.
+    bool fieldsPending() const { return !pendingFields_.empty(); }
 
     // Input 0: a (channel, value) chain; the value goes to the channel's control.
     // A value the item inherits carries two more links, the section it comes
@@ -80,19 +93,37 @@ public:
         ParamPanel& panel_;
     };
 
-    QLineEdit* newValueField(int editIndex) const { return newFields_.at(editIndex); }
-    QLineEdit* currentValueField(int editIndex) const { return currentFields_.at(editIndex); }
+    // These make the fields first where they are still pending.
+    QLineEdit* newValueField(int editIndex) const { return withFields().newFields_.at(editIndex); }
+    QLineEdit* currentValueField(int editIndex) const { return withFields().currentFields_.at(editIndex); }
     // Every control that joins the page's tab chain, with its tab order.
-    const std::vector<std::pair<int, QWidget*>>& tabStops() const { return tabStops_; }
+    const std::vector<std::pair<int, QWidget*>>& tabStops() const { return withFields().tabStops_; }
 
 signals:
     // Output 0: (0 width | 1 height | 2 left | 3 top, pixels) for the icon box.
     void rectanglePart(const quillet::TData& part);
     // Output 1: the full icon name of the item (outfits).
     void fullIconName(const quillet::TData& name);
+    // The pending fields have been made (their tab stops are known now).
+    void fieldsMade();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A field not made yet; its face holds what it is to show.
+    struct PendingField {
+        const PanelControlSpec* spec;
+        FieldFace* face;
+    };
+
     void build(const PanelControlSpec& spec);
+    QWidget* makeControl(const PanelControlSpec& spec);
+    void enrol(const PanelControlSpec& spec, QWidget* control);
+    void makeFields();
+    FieldFace* makeFace(const PanelControlSpec& spec);
+    const ParamPanel& withFields() const;
+    const PendingField* pendingField(PanelControl kind, int editIndex) const;
     void showText(int source, const QString& text, const QString& inheritedFrom);
     void showInherited(QLineEdit* field, const QString& inheritedFrom);
     void setMarked(int editIndex, bool marked);
@@ -115,6 +146,8 @@ private:
     std::vector<std::pair<int, QWidget*>> rowControls_; // (edit index, field)
     int labelSizeHolds_ = 0;
     std::vector<QLabel*> unsizedLabels_; // new text, sized when the holds end
+    std::vector<PendingField> pendingFields_; // in the descriptor's order
+    bool makingScheduled_ = false;
 };
 
 } // namespace quillet

@@ -43,11 +43,11 @@ GameFolders::~GameFolders()
     fs::current_path(previousFolder);
 }
 
-OpenPage::OpenPage(Category category, const fs::path& game)
+OpenPage::OpenPage(Category category, const fs::path& game, ItemPage::Start start)
     : folders(game)
     , model((cells.cell("gamepath") = TData(folders.game.gamePath()), cells))
     , reader(cells, category)
-    , page(cells, category, pageDescriptor(category), nullptr)
+    , page(cells, category, pageDescriptor(category), nullptr, start)
 {
     if (category == Category::Outfit)
         fullIcon = new OutfitFullIcon(cells, page);

@@ -32,7 +32,8 @@ struct GameFolders {
 class OpenPage
 {
 public:
-    explicit OpenPage(Category category, const std::filesystem::path& game = sampleGame());
+    explicit OpenPage(Category category, const std::filesystem::path& game = sampleGame(),
+        ItemPage::Start start = ItemPage::Start::Covered);
 
     // The list row of the item with this display name (UTF-8), −1 if none.
     int row(const char* name) const;

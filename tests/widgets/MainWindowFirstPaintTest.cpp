@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace quillet::test
 {
@@ -120,29 +121,39 @@ public:
         if (event->type() == QEvent::Paint && !taken_) {
             taken_ = true;
             // The children are painted after the window, in the same pass.
-            QTimer::singleShot(0, this, [this] { picture = window_.grab().toImage(); });
+            QTimer::singleShot(0, this, [this] {
+                picture = window_.grab().toImage();
+                if (whenTaken)
+                    whenTaken();
+            });
         }
         return false;
     }
 
     QImage picture;
+    std::function<void()> whenTaken;
 
 private:
     QWidget& window_;
     bool taken_ = false;
 };
 
-TEST_F(MainWindowFirstPaintTest, TheFirstPaintShowsTheListAndDescriptionAsTheyStay)
+TEST_F(MainWindowFirstPaintTest, TheFirstPaintShowsTheListDescriptionAndParametersAsTheyStay)
 {
     FirstPaintPicture first(window);
+    bool facesAtFirstPaint = false;
+    first.whenTaken = [this, &facesAtFirstPaint] { facesAtFirstPaint = window.page(0)->panel()->fieldsPending(); };
     window.start();
     ASSERT_TRUE(QTest::qWaitFor([&first] { return !first.picture.isNull(); }));
+    EXPECT_TRUE(facesAtFirstPaint);
     waitUntilEverythingIsReady();
     const QImage ready = window.grab().toImage();
 
     const ItemPage* front = window.page(0);
+    // The panel's fields are faces at the first paint, line edits once ready.
+    EXPECT_FALSE(front->panel()->fieldsPending());
     for (const QWidget* shown :
-        std::initializer_list<const QWidget*> { front->itemList(), front->descriptionBox() }) {
+        std::initializer_list<const QWidget*> { front->itemList(), front->descriptionBox(), front->panel() }) {
         SCOPED_TRACE(shown->metaObject()->className());
         const QRect area = shown->geometry().translated(front->pos());
         EXPECT_EQ(first.picture.copy(area), ready.copy(area));
