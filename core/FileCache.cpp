@@ -1,5 +1,6 @@
 #include "core/FileCache.h"
 
+#include "core/ChangeWatch.h"
 #include "core/Paths.h"
 
 #include <atomic>
@@ -74,6 +75,10 @@ struct Alias {
     // Its entry once known: the entries never move, so a read within a
     // batch finds it without hashing the native path again.
     Entry* entry = nullptr;
+    // The change watch's period from which on the way to the file and the
+    // file are watched (0: not watched): while it lasts, the path leads to
+    // the same file with the same bytes, and no stamps need to be taken.
+    std::uint64_t watched = 0;
 };
 
 // Game paths are looked up as the callers give them, without a copy.
@@ -86,7 +91,9 @@ struct Cache {
     std::mutex mutex;
     std::unordered_map<std::string, Alias, PathHash, std::equal_to<>> aliases; // by game path
     std::unordered_map<std::string, Entry> entries; // by native path
+    ChangeWatch watch;
     std::uint64_t reads = 0;
+    std::uint64_t stampChecks = 0;
     std::uint64_t versionChanges = 0; // see BatchMark
 };
 
@@ -173,6 +180,7 @@ std::optional<ReadResult> readWhole(const NativeText& native)
 // The native path of a game path and the stamps of what is there now.
 std::pair<NativeText, std::optional<FileStamp>> locate(Cache& state, std::string_view path)
 {
+    ++state.stampChecks;
     const auto alias = state.aliases.find(path);
     if (alias != state.aliases.end() && alias->second.exact)
         if (auto stamp = stampOfNative(alias->second.native))
@@ -188,6 +196,25 @@ std::pair<NativeText, std::optional<FileStamp>> locate(Cache& state, std::string
     auto stamp = stampOfNative(native);
     state.aliases[key] = Alias { native, stamp && native == literal };
     return { std::move(native), std::move(stamp) };
+}
+
+// The same, with the way to it watched before the stamps are taken: the
+// watch's period, or 0. A path found through a lookup of letter case is
+// watched as found and then looked up once more, since the lookup may have
+// changed before the watch was in place.
+std::uint64_t watchAndLocate(
+    Cache& state, std::string_view path, NativeText& native, std::optional<FileStamp>& stamp)
+{
+    const auto alias = state.aliases.find(path);
+    NativeText expected = alias != state.aliases.end() ? alias->second.native : literalText(path);
+    std::uint64_t watched = state.watch.watch(expected);
+    std::tie(native, stamp) = locate(state, path);
+    if (native == expected)
+        return watched;
+    watched = state.watch.watch(native);
+    expected = native;
+    std::tie(native, stamp) = locate(state, path);
+    return native == expected ? watched : 0;
 }
 
 } // namespace
@@ -221,19 +248,45 @@ void drop(Cache& state, Entry& entry)
     }
 }
 
-FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found = nullptr)
+// The change watch's period, asked at most once for a check of many files:
+// what the kernel queued is read once, as a check of one file reads it.
+class Period
 {
-    Cache& state = cache();
-    const std::lock_guard lock(state.mutex);
+public:
+    explicit Period(ChangeWatch& watch)
+        : watch_(watch)
+    {
+    }
+    std::uint64_t get()
+    {
+        if (!value_)
+            value_ = watch_.period();
+        return *value_;
+    }
+
+private:
+    ChangeWatch& watch_;
+    std::optional<std::uint64_t> value_;
+};
+
+FileVersionRef getCheckedLocked(
+    Cache& state, Period& period, std::string_view path, bool trustBatch, Lookup* found = nullptr)
+{
     const auto known = state.aliases.find(path);
-    if (trustBatch && currentBatch != 0 && known != state.aliases.end()) {
-        const Entry* entry = known->second.entry;
-        if (entry && entry->checkedInBatch == currentBatch) {
+    if (known != state.aliases.end() && known->second.entry) {
+        const Alias& alias = known->second;
+        Entry& entry = *alias.entry;
+        // Checked in this batch already, or watched since it was checked and
+        // nothing about it reported: the version held is the file as it is.
+        // A write still takes the stamps, as it always did.
+        const bool checked = trustBatch && currentBatch != 0 && entry.checkedInBatch == currentBatch;
+        if (checked || (trustBatch && alias.watched != 0 && !entry.racy && alias.watched == period.get())) {
+            entry.checkedInBatch = currentBatch;
             if (found) {
-                found->native = known->second.native;
-                found->noFile = entry->noFile;
+                found->native = alias.native;
+                found->noFile = entry.noFile;
             }
-            return entry->version;
+            return entry.version;
         }
     }
 
@@ -241,21 +294,31 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found 
     // first read costs what reading the file costs and no more.
     if (known == state.aliases.end()) {
         NativeText literal = literalText(path);
+        const std::uint64_t watched = trustBatch ? state.watch.watch(literal) : 0;
         if (auto read = readWhole(literal)) {
             ++state.reads;
             if (found)
                 found->native = literal;
             Entry& entry = state.entries[entryKey(literal)];
-            state.aliases.emplace(std::string(path), Alias { std::move(literal), true, &entry });
+            state.aliases.emplace(std::string(path), Alias { std::move(literal), true, &entry, watched });
             return store(state, entry, std::move(*read));
         }
     }
 
-    auto [native, stamp] = locate(state, path);
+    NativeText native;
+    std::optional<FileStamp> stamp;
+    // A write trusts no watch: it is not set up for one.
+    std::uint64_t watched = 0;
+    if (trustBatch)
+        watched = watchAndLocate(state, path, native, stamp);
+    else
+        std::tie(native, stamp) = locate(state, path);
     if (found)
         found->native = native;
     Entry& entry = state.entries[entryKey(native)];
-    state.aliases.find(path)->second.entry = &entry;
+    Alias& alias = state.aliases.find(path)->second;
+    alias.entry = &entry;
+    alias.watched = watched;
     entry.checkedInBatch = currentBatch;
     entry.noFile = !stamp || !stamp->regularFile;
     if (entry.noFile) {
@@ -276,7 +339,26 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found 
     return store(state, entry, std::move(*read));
 }
 
+FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found = nullptr)
+{
+    Cache& state = cache();
+    const std::lock_guard lock(state.mutex);
+    Period period(state.watch);
+    return getCheckedLocked(state, period, path, trustBatch, found);
+}
+
 } // namespace
+
+bool unchanged(std::span<const std::pair<std::string, FileVersionRef>> versions)
+{
+    Cache& state = cache();
+    const std::lock_guard lock(state.mutex);
+    Period period(state.watch);
+    for (const auto& [path, version] : versions)
+        if (getCheckedLocked(state, period, path, true) != version)
+            return false;
+    return true;
+}
 
 FileVersionRef get(std::string_view path)
 {
@@ -301,7 +383,10 @@ void noteWritten(std::string_view path, std::string bytes)
     const std::lock_guard lock(state.mutex);
     auto [native, stamp] = locate(state, path);
     Entry& entry = state.entries[entryKey(native)];
-    state.aliases.find(path)->second.entry = &entry;
+    Alias& alias = state.aliases.find(path)->second;
+    alias.entry = &entry;
+    // The rename that replaced the file ends the watch's period anyway.
+    alias.watched = 0;
     ++state.versionChanges;
     if (!stamp || !stamp->regularFile) {
         entry = Entry {};
@@ -323,7 +408,9 @@ void clear()
     const std::lock_guard lock(state.mutex);
     state.aliases.clear();
     state.entries.clear();
+    state.watch.reset();
     state.reads = 0;
+    state.stampChecks = 0;
     ++state.versionChanges;
     clearFolderListings();
 }
@@ -333,6 +420,13 @@ std::uint64_t readCount()
     Cache& state = cache();
     const std::lock_guard lock(state.mutex);
     return state.reads;
+}
+
+std::uint64_t stampCheckCount()
+{
+    Cache& state = cache();
+    const std::lock_guard lock(state.mutex);
+    return state.stampChecks;
 }
 
 std::vector<std::string> heldFiles()

@@ -7,7 +7,10 @@
 // change time, in nanoseconds. A file modified within two seconds before it
 // was read is read again at the next use, since a second edit within the
 // clock's resolution could keep every stamp (the "racily clean" case); a
-// re-read with the same bytes keeps what was built from them.
+// re-read with the same bytes keeps what was built from them. Where the
+// system's change notifications can be trusted (core/ChangeWatch.h), a file
+// whose folders and self are watched, with nothing reported about them since
+// it was checked, is proven unchanged without taking its stamps again.
 //
 // Every write of the program goes through writeFileAtomic, which hands the
 // new bytes to the cache. A read batch (ReadBatch) makes each file checked
@@ -22,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -111,6 +115,11 @@ struct Lookup {
 };
 Lookup lookUp(std::string_view path);
 
+// True while each of these files still has this version (nothing: no
+// readable file), checked as get checks them, with what the change watch
+// reported read once for all of them.
+bool unchanged(std::span<const std::pair<std::string, FileVersionRef>> versions);
+
 // The same, checked against the file also inside a read batch: what a write
 // starts from, so that it never undoes another program's edit.
 FileVersionRef getForWrite(std::string_view path);
@@ -124,6 +133,10 @@ void clear();
 // How many times a file was opened and read since the start or clear(): the
 // proof that a version is read once.
 std::uint64_t readCount();
+
+// How many times the stamps of a file were taken to check it since the start
+// or clear(): a file whose folders are watched is checked without them.
+std::uint64_t stampCheckCount();
 
 // The native paths of the files whose current version is held.
 std::vector<std::string> heldFiles();

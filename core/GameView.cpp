@@ -301,10 +301,7 @@ std::vector<const GameSection*> GameView::sectionsUnder(std::string_view file) c
 
 bool GameView::current() const
 {
-    for (const auto& [path, version] : read_)
-        if (fileCache::get(path) != version)
-            return false;
-    return true;
+    return fileCache::unchanged(read_);
 }
 
 std::shared_ptr<const GameView> currentGameView(const GameLayout& layout, const std::string& gamePath)

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 namespace quillet
 {
@@ -155,6 +156,56 @@ TEST_F(FileCacheTest, CaseInsensitiveLookupFollowsTheFolderWhenItChanges)
     // A file in the exact spelling beside it is the one the path names now.
     writeBytes(folder.path() / "GameData/Config/Misc/outfit.ltx", "[a]\r\nk = exact\r\n");
     EXPECT_EQ(profile::readText(game + "gamedata\\config\\misc\\outfit.ltx", "a", "k"), "exact");
+}
+
+// A file checked long ago is proven unchanged by the folders' watch where the
+// system's notifications can be trusted, without its stamps; every way another
+// program can change it is still seen by the next read.
+TEST_F(FileCacheTest, AnOutsideChangeOfAWatchedFileIsSeenByTheNextRead)
+{
+    struct Change {
+        const char* what;
+        const char* onDisk; // where the game path's file lies, letter case as found
+        std::function<void(const fs::path& game)> make;
+    };
+    const std::vector<Change> changes {
+        { "an edit in place, size and time kept", "gamedata/config/misc/outfit.ltx",
+            [](const fs::path& game) {
+                const std::string file = (game / "gamedata/config/misc/outfit.ltx").string();
+                const auto modified = modifiedTime(file);
+                overwriteInPlace(file, "[a]\r\nk = new\r\n");
+                setModifiedTime(file, modified);
+            } },
+        { "a rename over the file", "gamedata/config/misc/outfit.ltx",
+            [](const fs::path& game) {
+                writeBytes(game / "gamedata/config/misc/outfit.tmp", "[a]\r\nk = new\r\n");
+                fs::rename(game / "gamedata/config/misc/outfit.tmp", game / "gamedata/config/misc/outfit.ltx");
+            } },
+        { "a new file in the path's own letter case", "GameData/Config/Misc/Outfit.LTX",
+            [](const fs::path& game) {
+                writeBytes(game / "GameData/Config/Misc/outfit.ltx", "[a]\r\nk = new\r\n");
+            } },
+        { "a folder above renamed, another in its place", "gamedata/config/misc/outfit.ltx",
+            [](const fs::path& game) {
+                fs::rename(game / "gamedata/config", game / "gamedata/config.old");
+                writeBytes(game / "gamedata/config/misc/outfit.ltx", "[a]\r\nk = new\r\n");
+            } },
+    };
+    for (const Change& change : changes) {
+        fileCache::clear();
+        const TempFolder game;
+        const std::string file = game.gamePath() + "gamedata\\config\\misc\\outfit.ltx";
+        writeBytes(game.path() / change.onDisk, "[a]\r\nk = old\r\n");
+        ageFile((game.path() / change.onDisk).string(), 60);
+        ASSERT_EQ(profile::readText(file, "a", "k"), "old") << change.what;
+        const auto stampChecks = fileCache::stampCheckCount();
+        EXPECT_EQ(profile::readText(file, "a", "k"), "old") << change.what;
+#ifdef __linux__
+        EXPECT_EQ(fileCache::stampCheckCount(), stampChecks) << change.what;
+#endif
+        change.make(game.path());
+        EXPECT_EQ(profile::readText(file, "a", "k"), "new") << change.what;
+    }
 }
 
 } // namespace
