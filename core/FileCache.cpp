@@ -291,16 +291,18 @@ FileVersionRef getCheckedLocked(
     }
 
     // A path never seen: open it as written, the usual case, so that its
-    // first read costs what reading the file costs and no more.
-    if (known == state.aliases.end()) {
+    // first read costs what reading the file costs and no more. Its way is
+    // watched from its next check on: most files are read once, at start,
+    // and a watch costs a few calls for each folder on the way.
+    const bool seenBefore = known != state.aliases.end();
+    if (!seenBefore) {
         NativeText literal = literalText(path);
-        const std::uint64_t watched = trustBatch ? state.watch.watch(literal) : 0;
         if (auto read = readWhole(literal)) {
             ++state.reads;
             if (found)
                 found->native = literal;
             Entry& entry = state.entries[entryKey(literal)];
-            state.aliases.emplace(std::string(path), Alias { std::move(literal), true, &entry, watched });
+            state.aliases.emplace(std::string(path), Alias { std::move(literal), true, &entry });
             return store(state, entry, std::move(*read));
         }
     }
@@ -309,7 +311,7 @@ FileVersionRef getCheckedLocked(
     std::optional<FileStamp> stamp;
     // A write trusts no watch: it is not set up for one.
     std::uint64_t watched = 0;
-    if (trustBatch)
+    if (trustBatch && seenBefore)
         watched = watchAndLocate(state, path, native, stamp);
     else
         std::tie(native, stamp) = locate(state, path);

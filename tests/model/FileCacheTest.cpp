@@ -198,6 +198,8 @@ TEST_F(FileCacheTest, AnOutsideChangeOfAWatchedFileIsSeenByTheNextRead)
         writeBytes(game.path() / change.onDisk, "[a]\r\nk = old\r\n");
         ageFile((game.path() / change.onDisk).string(), 60);
         ASSERT_EQ(profile::readText(file, "a", "k"), "old") << change.what;
+        // The first check after the read takes the stamps and sets the watch.
+        ASSERT_EQ(profile::readText(file, "a", "k"), "old") << change.what;
         const auto stampChecks = fileCache::stampCheckCount();
         EXPECT_EQ(profile::readText(file, "a", "k"), "old") << change.what;
 #ifdef __linux__
