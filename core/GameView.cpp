@@ -3,10 +3,10 @@
 #include "core/AsciiCase.h"
 #include "core/Cp1251.h"
 #include "core/GameLtxFile.h"
+#include "core/GameViewNativeKeys.h"
 #include "core/Lines.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
-#include "core/WindowsFiles.h"
 
 #include <algorithm>
 #include <mutex>
@@ -24,32 +24,6 @@ std::string folderOf(const std::string& path)
     const auto slash = path.find_last_of("\\/");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
-
-#ifdef _WIN32
-
-// Windows finds a file in any letter case: one file, one key.
-std::string nativeKey(const fs::path& native)
-{
-    return windows::comparableName(native.lexically_normal());
-}
-
-#else
-
-// What lexically_normal gives, without taking the path apart when it is
-// normal already, as nearly every path of a game is.
-std::string nativeKey(const fs::path::string_type& native)
-{
-    bool normal = true;
-    for (std::size_t start = 0; normal && start <= native.size();) {
-        const std::size_t slash = std::min(native.find('/', start), native.size());
-        const std::string_view part = std::string_view(native).substr(start, slash - start);
-        normal = part != "." && part != ".." && (!part.empty() || start == 0);
-        start = slash + 1;
-    }
-    return normal ? native : fs::path(native).lexically_normal().string();
-}
-
-#endif
 
 std::string normalNative(std::string_view path)
 {
@@ -151,7 +125,7 @@ GameView::GameView(const GameLayout& layout, std::string gamePath)
 #endif
 {
     const std::string config = gamePath_ + layout.configFolder;
-    std::vector<std::string> stack;
+    LoadState state;
     const std::string root = config + layout.rootFile;
     // Whether a regular file is there, readable or not.
     const auto exists = [](const fileCache::Lookup& found, const std::string& path) {
@@ -162,21 +136,21 @@ GameView::GameView(const GameLayout& layout, std::string gamePath)
     if (hasRoot) {
         read_.emplace_back(root, found.version);
         if (found.version)
-            load(root, nativeKey(found.native), *found.version, stack);
+            load(root, state.keys.of(found.native), *found.version, state);
     }
     for (const auto& file : layout.fallbackFiles) {
         const std::string path = config + file;
         found = fileCache::lookUp(path);
         if (!exists(found, path))
             continue;
-        std::string key = nativeKey(found.native);
+        std::string key = state.keys.of(found.native);
         if (loaded(key))
             continue;
         if (hasRoot)
             problems_.push_back({ GameProblem::Kind::NotLoadedByRoot, root, 0, file, {} });
         read_.emplace_back(path, found.version);
         if (found.version)
-            load(path, std::move(key), *found.version, stack);
+            load(path, std::move(key), *found.version, state);
     }
     for (GameSection& section : owned_)
         section.loadedParents = std::span<const GameSection* const>(parentLinks_)
@@ -188,20 +162,19 @@ bool GameView::loaded(const std::string& native) const
     return std::find(nativeFiles_.begin(), nativeFiles_.end(), native) != nativeFiles_.end();
 }
 
-bool GameView::outsideGame(const std::string& path) const
+bool GameView::outsideGame(const std::string& path, NativeKeys& keys) const
 {
 #ifndef _WIN32
     // Inside as written is inside: a lookup of letter case changes no "..".
-    if (inside(nativeKey(literalNative(path)), literalGameFolder_))
+    if (inside(keys.of(literalNative(path)), literalGameFolder_))
         return false;
 #endif
-    return !inside(normalNative(path), nativeGameFolder_);
+    return !inside(keys.of(nativePath(path).native()), nativeGameFolder_);
 }
 
-void GameView::load(
-    const std::string& path, std::string native, const FileVersion& version, std::vector<std::string>& stack)
+void GameView::load(const std::string& path, std::string native, const FileVersion& version, LoadState& state)
 {
-    stack.push_back(native);
+    state.stack.push_back(native);
     const std::size_t ordinal = files_.size();
     files_.push_back({ path, 0 });
     nativeFiles_.push_back(std::move(native));
@@ -216,17 +189,17 @@ void GameView::load(
             ++includes_;
             const std::string name(mark.name);
             const std::string target = folderOf(path) + name;
-            if (outsideGame(target)) {
+            if (outsideGame(target, state.keys)) {
                 problems_.push_back({ GameProblem::Kind::IncludeOutsideGame, path, lineOf(mark), name, {} });
                 continue;
             }
             const fileCache::Lookup included = fileCache::lookUp(target);
-            std::string targetNative = nativeKey(included.native);
-            if (std::find(stack.begin(), stack.end(), targetNative) != stack.end())
+            std::string targetNative = state.keys.of(included.native);
+            if (std::find(state.stack.begin(), state.stack.end(), targetNative) != state.stack.end())
                 problems_.push_back({ GameProblem::Kind::IncludeCycle, path, lineOf(mark), name, {} });
             else if (included.version) {
                 read_.emplace_back(target, included.version);
-                load(target, std::move(targetNative), *included.version, stack);
+                load(target, std::move(targetNative), *included.version, state);
             } else {
                 read_.emplace_back(target, nullptr);
                 // A file there that cannot be read is no missing include.
@@ -261,7 +234,7 @@ void GameView::load(
         order_.push_back(&section);
     }
     files_[ordinal].subtreeEnd = files_.size();
-    stack.pop_back();
+    state.stack.pop_back();
 }
 
 const GameSection* GameView::section(std::string_view name) const
@@ -273,9 +246,11 @@ const GameSection* GameView::section(std::string_view name) const
 const GameSection* GameView::sectionIn(std::string_view name, std::string_view file) const
 {
     const GameSection* found = section(name);
-    if (!found || (found->file != file && nativeFiles_[found->fileOrdinal] != normalNative(file)))
-        return nullptr;
-    return found;
+    if (!found || found->file == file)
+        return found;
+    const std::string* loaded = nativeOfLoaded(file);
+    const std::string& native = nativeFiles_[found->fileOrdinal];
+    return (loaded ? *loaded == native : native == normalNative(file)) ? found : nullptr;
 }
 
 const GameValue* GameView::value(std::string_view sectionName, std::string_view key) const
@@ -287,7 +262,8 @@ const GameValue* GameView::value(std::string_view sectionName, std::string_view 
 std::vector<const GameSection*> GameView::sectionsUnder(std::string_view file) const
 {
     std::vector<const GameSection*> sections;
-    const std::string native = normalNative(file);
+    const std::string* loaded = nativeOfLoaded(file);
+    const std::string native = loaded ? *loaded : normalNative(file);
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (nativeFiles_[i] != native)
             continue;
@@ -297,6 +273,16 @@ std::vector<const GameSection*> GameView::sectionsUnder(std::string_view file) c
         break;
     }
     return sections;
+}
+
+const std::string* GameView::nativeOfLoaded(std::string_view file) const
+{
+    // Its native key was taken when it was loaded: the same path leads to
+    // the same file while the view is current, with no look at the disk.
+    for (std::size_t i = 0; i < files_.size(); ++i)
+        if (files_[i].path == file)
+            return &nativeFiles_[i];
+    return nullptr;
 }
 
 bool GameView::current() const

@@ -8,6 +8,7 @@
 // file is parsed once per version.
 
 #include "core/FileCache.h"
+#include "core/GameViewNativeKeys.h"
 #include "core/NameTable.h"
 
 #include <atomic>
@@ -129,10 +130,18 @@ public:
     bool current() const;
 
 private:
-    void load(
-        const std::string& path, std::string native, const FileVersion& version, std::vector<std::string>& stack);
+    // What one load keeps while it runs: the files being loaded, outermost
+    // first, and the native keys of its folders.
+    struct LoadState {
+        std::vector<std::string> stack;
+        NativeKeys keys;
+    };
+    void load(const std::string& path, std::string native, const FileVersion& version, LoadState& state);
     bool loaded(const std::string& native) const;
-    bool outsideGame(const std::string& path) const;
+    bool outsideGame(const std::string& path, NativeKeys& keys) const;
+    // The native key of the file loaded under this game path as written;
+    // nothing when none was.
+    const std::string* nativeOfLoaded(std::string_view file) const;
 
     std::string gamePath_;
     std::deque<GameSection> owned_;

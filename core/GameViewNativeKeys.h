@@ -1,0 +1,28 @@
+#pragma once
+// The key by which the game view tells loaded files apart: a file's native
+// path made normal as lexically_normal makes it (on Windows, in one letter
+// case as well), so that two spellings of one file give one key.
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+namespace quillet
+{
+
+std::string nativeKey(const std::filesystem::path::string_type& native);
+
+// The same for the files of one load, each folder made normal once: a game's
+// files lie in a few folders, and making a path normal takes it apart, which
+// costs far more than the rest of a file's load when the game folder is named
+// with "..". Not for sharing between threads.
+class NativeKeys
+{
+public:
+    std::string of(const std::filesystem::path::string_type& native);
+
+private:
+    std::unordered_map<std::filesystem::path::string_type, std::string> folders_;
+};
+
+} // namespace quillet
