@@ -2,6 +2,7 @@
 // Names that Windows and the game compare without regard to letter case fold
 // the ASCII letters A to Z only; Windows-1251 letters keep their case.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,20 @@ namespace quillet
 inline char foldAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The eight bytes of a word with A to Z folded at once: a byte's high bit
+// is set by the additions only where its low seven bits are at least "A" and
+// at most "Z", and a byte with its own high bit set is no ASCII letter.
+inline std::uint64_t foldAsciiWord(std::uint64_t word)
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+    constexpr std::uint64_t kBytes = 0x0101010101010101ull;
+    const std::uint64_t low = word & kLow7;
+    const std::uint64_t atLeastA = low + kBytes * (0x80 - 'A');
+    const std::uint64_t aboveZ = low + kBytes * (0x80 - 'Z' - 1);
+    const std::uint64_t upper = atLeastA & ~aboveZ & ~word & kHigh;
+    return word | (upper >> 2);
 }
 
 inline std::string foldAsciiCase(std::string_view text)

@@ -8,6 +8,7 @@
 #include "core/AsciiCase.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -43,6 +44,16 @@ public:
         return slot->used ? &slot->value : nullptr;
     }
 
+    // Room for this many names without growing on the way.
+    void reserve(std::size_t names)
+    {
+        std::size_t room = slots_.empty() ? 64 : slots_.size();
+        while (room < names * 2)
+            room *= 2;
+        if (room > slots_.size())
+            rehash(room);
+    }
+
     std::size_t size() const { return size_; }
 
     template <class Visit> void forEach(Visit visit) const
@@ -62,11 +73,30 @@ private:
 
     static char comparable(char c) { return Case == NameCase::IgnoreAscii ? foldAscii(c) : c; }
 
+    // Eight bytes at a time: the names are ids and section names of a few
+    // dozen bytes, hashed once when the table is built and once per lookup.
     static std::uint64_t hashOf(std::string_view name)
     {
-        std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a
-        for (const char c : name)
-            hash = (hash ^ static_cast<unsigned char>(comparable(c))) * 0x100000001b3ull;
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+        std::uint64_t hash = name.size() * kMultiplier;
+        auto mix = [&](std::uint64_t word) {
+            if constexpr (Case == NameCase::IgnoreAscii)
+                word = foldAsciiWord(word);
+            hash = (hash ^ word) * kMultiplier;
+            hash ^= hash >> 29;
+        };
+        const char* bytes = name.data();
+        std::size_t left = name.size();
+        for (; left >= 8; bytes += 8, left -= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes, 8);
+            mix(word);
+        }
+        if (left > 0) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes, left);
+            mix(word);
+        }
         return hash;
     }
 
@@ -89,9 +119,11 @@ private:
         }
     }
 
-    void grow()
+    void grow() { rehash(slots_.empty() ? 64 : slots_.size() * 2); }
+
+    void rehash(std::size_t room)
     {
-        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.empty() ? 64 : slots_.size() * 2));
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(room));
         for (Slot& slot : old)
             if (slot.used)
                 *probe(slot.name, slot.hash) = std::move(slot);

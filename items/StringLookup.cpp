@@ -3,6 +3,7 @@
 #include "core/TextSearch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quillet
 {
@@ -70,29 +71,44 @@ StringLookup::StringLookup(std::string&& bytes)
 
 void StringLookup::readEntries()
 {
+    // One walk over the "<" of the text, which every marker starts with: an
+    // entry runs from its "<string id=\"" to the next one, its id ends at the
+    // first "\">" after it, its text starts at the first "<text>" after the id
+    // and ends at the first "</text>" after that. A "\">" found once serves
+    // every entry before it, and an id is checked for line ends only once its
+    // "<text>" proves it whole, so that no byte is looked at again and again
+    // however the markers are mixed up.
     const std::string_view all = text_;
-    auto marker = findTextByFirstByte(all, kIdMarker);
-    while (marker != std::string_view::npos) {
-        const auto idStart = marker + kIdMarker.size();
-        const auto next = findTextByFirstByte(all, kIdMarker, idStart);
-        // Everything an entry owns lies before the next entry's marker.
-        const std::string_view entry = all.substr(idStart, next == std::string_view::npos ? next : next - idStart);
-        marker = next;
-
-        const auto idEnd = entry.find(kIdEnd);
-        if (idEnd == std::string_view::npos)
-            continue;
-        const std::string_view id = entry.substr(0, idEnd);
-        if (std::any_of(id.begin(), id.end(), [](char c) { return c == '\r' || c == '\n'; }))
-            continue; // an id and its end marker stand on one line
-        const auto textStart = entry.find(kTextStart, idEnd + kIdEnd.size());
-        if (textStart == std::string_view::npos)
-            continue;
-        const auto textBegin = textStart + kTextStart.size();
-        const auto textEnd = entry.find(kTextEnd, textBegin);
-        if (textEnd == std::string_view::npos)
-            continue;
-        texts_.tryEmplace(id, entry.substr(textBegin, textEnd - textBegin));
+    const char* const data = all.data();
+    const std::size_t size = all.size();
+    texts_.reserve(size / 64); // about one entry in 64 bytes or more
+    std::size_t idEnd = std::string_view::npos; // where the entry's id ends
+    std::size_t nextIdEnd = 0; // where the last search for "\">" found it (or npos)
+    std::size_t idStart = 0, textBegin = 0;
+    enum class Wants { Marker, Text, TextEnd } wants = Wants::Marker;
+    for (const char* at = static_cast<const char*>(std::memchr(data, '<', size)); at;) {
+        const std::size_t pos = static_cast<std::size_t>(at - data);
+        const std::string_view rest = all.substr(pos);
+        std::size_t next = pos + 1;
+        if (rest.starts_with(kIdMarker)) {
+            idStart = pos + kIdMarker.size();
+            if (nextIdEnd != std::string_view::npos && nextIdEnd < idStart)
+                nextIdEnd = findTextByFirstByte(all, kIdEnd, idStart);
+            idEnd = nextIdEnd;
+            wants = idEnd == std::string_view::npos ? Wants::Marker : Wants::Text;
+            next = idStart;
+        } else if (wants == Wants::Text && pos >= idEnd + kIdEnd.size() && rest.starts_with(kTextStart)) {
+            const bool idOnOneLine
+                = std::none_of(data + idStart, data + idEnd, [](char c) { return c == '\r' || c == '\n'; });
+            textBegin = pos + kTextStart.size();
+            wants = idOnOneLine ? Wants::TextEnd : Wants::Marker;
+            next = textBegin;
+        } else if (wants == Wants::TextEnd && rest.starts_with(kTextEnd)) {
+            texts_.tryEmplace(all.substr(idStart, idEnd - idStart), all.substr(textBegin, pos - textBegin));
+            wants = Wants::Marker;
+            next = pos + kTextEnd.size();
+        }
+        at = next < size ? static_cast<const char*>(std::memchr(data + next, '<', size - next)) : nullptr;
     }
 }
 

@@ -74,5 +74,40 @@ TEST(StringLookupTest, LineEndsOfEveryKindReadAlike)
     expectCases(StringLookup(splitLines(replaced(kTable, "\r"))), "CR");
 }
 
+// Markers where an id, a text or another entry could be mistaken for them:
+// each entry owns what stands before the next "<string id=\"", its id ends at
+// the first "\">" and its text is looked for after the id only.
+TEST(StringLookupTest, EachEntryOwnsWhatStandsBeforeTheNextOne)
+{
+    const StringLookup lookup(
+        std::string_view("<string id=\"a<b\"><text>angle in id</text></string>\n"
+                         "<string id=\"in<text>id\"><text>marker in id</text></string>\n"
+                         "<string id=\"cut<string id=\"inner\"><text>inner text</text>\n"
+                         "<string id=\"split\nline\"><text>no</text>\n"
+                         "<string id=\"noend\"><text>open\n"
+                         "<string id=\"next\"><text>closed</text>\n"
+                         "<string id=\"late\"></string><string id=\"other\"><text>other's</text>\n"
+                         "<string id=\"textless\">\n"
+                         "<string id=\"quote\"<text>\"><text>after quote</text>\n"
+                         "<string id=\"tail\"><text>unfinished</tex"));
+    const LookupCase cases[] = {
+        { "a<b", "angle in id" },
+        { "in<text>id", "marker in id" },
+        { "cut", std::nullopt },
+        { "inner", "inner text" },
+        { "split\nline", std::nullopt },
+        { "split", std::nullopt },
+        { "noend", std::nullopt },
+        { "next", "closed" },
+        { "late", std::nullopt },
+        { "other", "other's" },
+        { "textless", std::nullopt },
+        { "quote\"<text>", "after quote" },
+        { "tail", std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lookup.find(c.id), c.text) << c.id;
+}
+
 } // namespace
 } // namespace quillet

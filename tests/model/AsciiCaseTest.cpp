@@ -1,0 +1,67 @@
+#include "core/AsciiCase.h"
+#include "core/NameTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace quillet
+{
+namespace
+{
+
+// Every byte value in every place of a word folds as foldAscii folds it alone,
+// its neighbours whatever they are.
+TEST(AsciiCaseTest, AWordFoldsEachOfItsBytesAsOneByteFolds)
+{
+    for (int value = 0; value < 256; ++value)
+        for (int place = 0; place < 8; ++place)
+            for (const char neighbour : { '\0', 'Z', '[', '@', 'A', '\xC0', '\xFF', 'z' }) {
+                char bytes[8];
+                std::memset(bytes, neighbour, sizeof bytes);
+                bytes[place] = static_cast<char>(value);
+                std::uint64_t word;
+                std::memcpy(&word, bytes, 8);
+                word = foldAsciiWord(word);
+                char folded[8];
+                std::memcpy(folded, &word, 8);
+                for (int i = 0; i < 8; ++i)
+                    ASSERT_EQ(folded[i], foldAscii(bytes[i]))
+                        << value << " at " << place << " beside " << +neighbour;
+            }
+}
+
+// Names whose letters differ past the first eight bytes, or only in the case
+// of Windows-1251 letters, which Windows keeps apart.
+TEST(AsciiCaseTest, ANameTableTellsNamesApartOnlyByASCIILetterCase)
+{
+    struct Case {
+        const char* stored;
+        const char* asked;
+        bool sameWithoutCase;
+    };
+    const Case cases[] = {
+        { "wpn_ak74_scope_kit", "WPN_AK74_SCOPE_KIT", true },
+        { "wpn_ak74_scope_kit", "wpn_ak74_scope_kiT", true },
+        { "wpn_ak74_scope_kit", "wpn_ak74_scope_kip", false },
+        { "wpn_ak74_scope_kit", "wpn_ak74_scope_ki", false },
+        { "wpn_ak74_scope_kit", "wpn_ak74_scope_kit_", false },
+        { "\xE0\xEA", "\xC0\xCA", false },
+        { "abcdefgh", "ABCDEFGH", true },
+        { "abcdefgh@[", "ABCDEFGH`{", false },
+        { "", "", true },
+    };
+    for (const Case& c : cases) {
+        NameTable<int, NameCase::IgnoreAscii> folded;
+        NameTable<int, NameCase::Exact> exact;
+        folded.reserve(3);
+        folded.tryEmplace(c.stored, 1);
+        exact.tryEmplace(c.stored, 1);
+        EXPECT_EQ(folded.find(c.asked) != nullptr, c.sameWithoutCase) << c.stored << " / " << c.asked;
+        EXPECT_EQ(exact.find(c.asked) != nullptr, std::string_view(c.stored) == c.asked)
+            << c.stored << " / " << c.asked;
+    }
+}
+
+} // namespace
+} // namespace quillet
