@@ -19,7 +19,13 @@ std::string removeAll(std::string text, std::string_view what)
 
 std::string includeFileName(std::string_view includeLine)
 {
-    return removeAll(removeAll(removeAll(std::string(includeLine), "\""), " "), "#include");
+    // Quotes and blanks go first, in one pass, then every "#include" of what is left.
+    std::string name;
+    name.reserve(includeLine.size());
+    for (const char c : includeLine)
+        if (c != '"' && c != ' ')
+            name += c;
+    return removeAll(std::move(name), "#include");
 }
 
 std::string includePath(std::string_view weaponsLtxPath, std::string_view fileName)

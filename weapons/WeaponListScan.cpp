@@ -10,7 +10,15 @@
 #include "weapons/WeaponSections.h"
 
 #include <optional>
+#include <string_view>
 #include <unordered_set>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace quillet
 {
@@ -28,16 +36,107 @@ template <std::size_t N> std::array<NamedCell, N> slotCells(CellStore& cells, st
     (std::make_index_sequence<N>());
 }
 
+namespace fs = std::filesystem;
+using NativeText = fs::path::string_type;
+using NativeView = std::basic_string_view<fs::path::value_type>;
+constexpr auto kSeparator = fs::path::preferred_separator;
+
+// Whether the folder lies below the game folder as written, through folders
+// that are no links: then it is inside wherever the game folder itself leads,
+// which one look at each folder on the way proves, without resolving both
+// paths in full (a look at every folder from the root and its link).
+bool plainlyBelow(const fs::path& folder, const fs::path& game)
+{
+    const NativeView below = folder.native();
+    NativeView top = game.native();
+    while (top.size() > 1 && top.back() == kSeparator)
+        top.remove_suffix(1);
+    if (below.size() <= top.size() + 1 || !below.starts_with(top) || below[top.size()] != kSeparator)
+        return false;
+    std::error_code error;
+    for (std::size_t start = top.size() + 1; start <= below.size();) {
+        const std::size_t end = std::min(below.find(kSeparator, start), below.size());
+        const NativeView part = below.substr(start, end - start);
+        const bool dots = part.size() <= 2 && part.find_first_not_of('.') == NativeView::npos;
+        if (part.empty() || dots)
+            return false;
+        const fs::file_status status = fs::symlink_status(fs::path(below.substr(0, end)), error);
+        if (error || status.type() != fs::file_type::directory)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+#ifdef _WIN32
+
+// The links among the entries of the folder; nothing when it cannot be listed.
+std::optional<std::unordered_set<NativeText>> linksIn(const fs::path& folder)
+{
+    std::unordered_set<NativeText> links;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->is_symlink(error))
+            links.insert(entry->path().filename().native());
+    if (error)
+        return std::nullopt;
+    return links;
+}
+
+#else
+
+// The same from the system's listing, whose entries name their type: no path
+// is made of every entry.
+std::optional<std::unordered_set<NativeText>> linksIn(const fs::path& folder)
+{
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing)
+        return std::nullopt;
+    std::unordered_set<NativeText> links;
+    bool failed = false;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (!entry) {
+            failed = errno != 0;
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        bool link = entry->d_type == DT_LNK;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat status {
+            };
+            if (::fstatat(::dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                failed = true;
+                break;
+            }
+            link = S_ISLNK(status.st_mode);
+        }
+        if (link)
+            links.emplace(name);
+    }
+    ::closedir(listing);
+    if (failed)
+        return std::nullopt;
+    return links;
+}
+
+#endif
+
 // Whether an include leads out of the game folder. Most includes name a
 // plain file beside weapons.ltx: for them one look at the file (is it a
 // link?) decides; the rest have their path resolved in full.
 class IncludeBoundary
 {
 public:
-    IncludeBoundary(const std::string& gameFolder, const std::string& weaponsLtx)
-        : game_(gameFolder.empty() ? std::filesystem::path() : nativePath(gameFolder))
-        , weaponsFolder_(nativePath(weaponsLtx).parent_path())
-        , weaponsFolderInside_(game_.empty() || insideFolder(weaponsFolder_, game_))
+    // weaponsLtx: the native path weapons.ltx is found at.
+    IncludeBoundary(const std::string& gameFolder, const NativeText& weaponsLtx)
+        : game_(gameFolder.empty() ? fs::path() : nativePath(gameFolder))
+        , weaponsFolder_(fs::path(weaponsLtx).parent_path())
+        , weaponsFolderInside_(
+              game_.empty() || plainlyBelow(weaponsFolder_, game_) || insideFolder(weaponsFolder_, game_))
     {
     }
 
@@ -49,7 +148,7 @@ public:
     }
 
     // native: the include's path as nativePath finds it.
-    bool leadsOutside(std::string_view name, const std::filesystem::path& native) const
+    bool leadsOutside(std::string_view name, const NativeText& native) const
     {
         if (game_.empty())
             return false;
@@ -59,42 +158,42 @@ public:
     }
 
 private:
-    bool linkBelowWeaponsFolder(std::filesystem::path path) const
+    bool linkBelowWeaponsFolder(const NativeText& native) const
     {
+        // The usual include, a file right in the weapons folder, is a link
+        // when the folder's listing says so.
+        const NativeView file = native;
+        const NativeView folder = weaponsFolder_.native();
+        if (file.size() > folder.size() + 1 && file.starts_with(folder) && file[folder.size()] == kSeparator
+            && file.find(kSeparator, folder.size() + 1) == NativeView::npos && linksBeside())
+            return linksBeside()->contains(NativeText(file.substr(folder.size() + 1)));
         std::error_code error;
-        for (; path != weaponsFolder_ && path.has_relative_path(); path = path.parent_path()) {
+        for (fs::path path = native; path != weaponsFolder_ && path.has_relative_path();
+             path = path.parent_path()) {
             if (path.parent_path() == weaponsFolder_ && linksBeside())
-                return linksBeside()->contains(path.filename().string());
-            if (std::filesystem::is_symlink(path, error))
+                return linksBeside()->contains(path.filename().native());
+            if (fs::is_symlink(path, error))
                 return true;
         }
         return false;
     }
 
     // The links among the entries of the weapons folder, from one listing of
-    // it (which names each entry's type) rather than a look at every file;
-    // nothing when it cannot be listed.
-    const std::optional<std::unordered_set<std::string>>& linksBeside() const
+    // it rather than a look at every file.
+    const std::optional<std::unordered_set<NativeText>>& linksBeside() const
     {
         if (!linksListed_) {
             linksListed_ = true;
-            std::unordered_set<std::string> links;
-            std::error_code error;
-            for (std::filesystem::directory_iterator entry(weaponsFolder_, error), end; !error && entry != end;
-                 entry.increment(error))
-                if (entry->is_symlink(error))
-                    links.insert(entry->path().filename().string());
-            if (!error)
-                links_ = std::move(links);
+            links_ = linksIn(weaponsFolder_);
         }
         return links_;
     }
 
-    std::filesystem::path game_;
-    std::filesystem::path weaponsFolder_;
+    fs::path game_;
+    fs::path weaponsFolder_;
     bool weaponsFolderInside_;
     mutable bool linksListed_ = false;
-    mutable std::optional<std::unordered_set<std::string>> links_;
+    mutable std::optional<std::unordered_set<NativeText>> links_;
 };
 
 } // namespace
@@ -172,7 +271,8 @@ void WeaponListScan::scanSections()
 void WeaponListScan::sortBySlot()
 {
     const std::string weaponsLtx = weaponsLtx_.text();
-    const IncludeBoundary boundary(gamePath_.text(), weaponsLtx);
+    // Read by the scan already: the file cache knows where it is.
+    const IncludeBoundary boundary(gamePath_.text(), fileCache::lookUp(weaponsLtx).native);
     for (const auto& line : *includes_) {
         const std::string name = includeFileName(line);
         const std::string path = includePath(weaponsLtx, name);
