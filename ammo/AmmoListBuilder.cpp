@@ -23,12 +23,10 @@ void AmmoListBuilder::build()
     const GameDescriptor& game = currentGame(game_);
     weaponsLtx_.write(configFile(gamePath_.text(), game, game.weaponsFile));
     const auto view = currentGameView(game.layout(), gamePath_.text());
-    view_ = view.get();
     for (const GameSection* section : view->sectionsUnder(weaponsLtx_.text())) {
         tested_ = section;
         ammoPrefix_.test(section->spelling);
     }
-    view_ = nullptr;
     list_.write(sections_);
     files_.write(sectionFiles_);
     if (onDone)
@@ -39,7 +37,7 @@ void AmmoListBuilder::takeIfAmmunition(const std::string& section)
 {
     // Grenades and other "ammo_" sections carry no ammunition name; only the
     // section's own inv_name counts, as it always has.
-    const GameValue* name = view_->value(tested_->name, "inv_name");
+    const GameValue* name = tested_->value("inv_name");
     if (name && name->section == tested_->name
         && SubstringTest::contains(profile::valueAsRead(name->rawValue), "ammo")) {
         sections_->push_back(section);

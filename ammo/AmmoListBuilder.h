@@ -34,8 +34,7 @@ private:
     NamedCell files_;
     StringListRef sections_ = std::make_shared<StringList>();
     StringListRef sectionFiles_ = std::make_shared<StringList>();
-    // The section going through the tests, and the view it comes from.
-    const GameView* view_ = nullptr;
+    // The section going through the tests (its view is held while they run).
     const GameSection* tested_ = nullptr;
     SubstringTest ammoPrefix_ { "ammo_" };
     SubstringTest baseSection_ { "ammo_base" };

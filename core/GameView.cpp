@@ -40,17 +40,6 @@ bool inside(const std::string& nativeFile, const std::string& nativeFolder)
     return nativeFile.starts_with(folder);
 }
 
-// Own first, then the parents, a later one before an earlier one.
-const GameValue* findValue(const GameSection& section, std::string_view key)
-{
-    if (const GameValue* own = section.ownValue(key))
-        return own;
-    for (auto parent = section.loadedParents.rbegin(); parent != section.loadedParents.rend(); ++parent)
-        if (const GameValue* inherited = findValue(**parent, key))
-            return inherited;
-    return nullptr;
-}
-
 } // namespace
 
 namespace
@@ -85,16 +74,25 @@ const GameValue* GameSection::ownValue(std::string_view key) const
 {
     // Most sections are asked for a key or two (a slot, a name): those are
     // found in the bytes without reading every line.
-    if (!read_.load(std::memory_order_acquire) && GameLtxFile::searchable(key)) {
+    if (!read_.load(std::memory_order_acquire)) {
         const std::lock_guard lock(sectionReading);
-        if (!read_.load(std::memory_order_relaxed) && searches_ < kSearchedKeys) {
-            ++searches_;
-            const auto found = GameLtxFile::lastKeyOf(*head_, key);
-            if (!found)
-                return nullptr;
-            if (searched_.empty())
-                searched_.reserve(kSearchedKeys);
-            return &searched_.emplace_back(GameValue { found->name, found->rawValue, name, file });
+        if (!read_.load(std::memory_order_relaxed)) {
+            for (const auto& [asked, found] : asked_)
+                if (asked == key)
+                    return found;
+            if (searches_ < kSearchedKeys && GameLtxFile::searchable(key)) {
+                ++searches_;
+                if (searched_.empty()) {
+                    searched_.reserve(kSearchedKeys);
+                    asked_.reserve(kSearchedKeys);
+                }
+                const auto line = GameLtxFile::lastKeyOf(*head_, key);
+                const GameValue* found = line
+                    ? &searched_.emplace_back(GameValue { line->name, line->rawValue, name, file })
+                    : nullptr;
+                asked_.emplace_back(key, found);
+                return found;
+            }
         }
     }
     if (!read_.load(std::memory_order_acquire) && !GameLtxFile::mayHoldKey(*head_, key))
@@ -103,6 +101,17 @@ const GameValue* GameSection::ownValue(std::string_view key) const
     for (auto value = own.rbegin(); value != own.rend(); ++value)
         if (equalsIgnoreAsciiCase(value->key, key))
             return &*value;
+    return nullptr;
+}
+
+const GameValue* GameSection::value(std::string_view key) const
+{
+    // Own first, then the parents, a later one before an earlier one.
+    if (const GameValue* own = ownValue(key))
+        return own;
+    for (auto parent = loadedParents.rbegin(); parent != loadedParents.rend(); ++parent)
+        if (const GameValue* inherited = (*parent)->value(key))
+            return inherited;
     return nullptr;
 }
 
@@ -256,7 +265,7 @@ const GameSection* GameView::sectionIn(std::string_view name, std::string_view f
 const GameValue* GameView::value(std::string_view sectionName, std::string_view key) const
 {
     const GameSection* found = section(sectionName);
-    return found ? findValue(*found, key) : nullptr;
+    return found ? found->value(key) : nullptr;
 }
 
 std::vector<const GameSection*> GameView::sectionsUnder(std::string_view file) const

@@ -64,6 +64,8 @@ struct GameSection {
     const std::vector<GameValue>& ownValues() const;
     // The last own line of the key, letter case ignored.
     const GameValue* ownValue(std::string_view key) const;
+    // The effective value of a key: own, else inherited.
+    const GameValue* value(std::string_view key) const;
 
 private:
     friend class GameView;
@@ -72,9 +74,12 @@ private:
     mutable std::atomic<bool> read_ = false;
     mutable std::vector<GameValue> own_;
     // Keys looked for in the section's bytes before its lines were read, and
-    // the lines found so (never more than kSearchedKeys, so never moved).
+    // the lines found so (never more than kSearchedKeys, so never moved);
+    // each key as asked with what was found, so that a key asked again (the
+    // slot of a parent, once for every child) is not looked for again.
     mutable std::uint8_t searches_ = 0;
     mutable std::vector<GameValue> searched_;
+    mutable std::vector<std::pair<std::string, const GameValue*>> asked_;
 };
 
 // Folded key name → the effective value of every key it has, own or inherited.

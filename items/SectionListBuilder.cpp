@@ -10,9 +10,9 @@ namespace quillet
 namespace
 {
 
-bool hasInventoryName(const GameView& view, const GameSection& section)
+bool hasInventoryName(const GameSection& section)
 {
-    const GameValue* name = view.value(section.name, "inv_name");
+    const GameValue* name = section.value("inv_name");
     return name && !shownValue(*name).empty();
 }
 
@@ -55,26 +55,25 @@ void SectionListBuilder::build()
         // The files an item file includes hold more than items (the later
         // games' upgrades and their properties): what they add must be one,
         // with a name to show in the inventory.
-        if (section->file != path && !hasInventoryName(*view, *section))
+        if (section->file != path && !hasInventoryName(*section))
             continue;
         fileOfTested_ = section->file;
         filter_(std::string(section->spelling));
     }
     if (helmets)
-        appendHelmets(*view, sections, game);
+        appendHelmets(sections, game);
     list_.write(sections_);
     files_.write(sectionFiles_);
     if (onDone)
         onDone();
 }
 
-void SectionListBuilder::appendHelmets(
-    const GameView& view, const std::vector<const GameSection*>& sections, const GameDescriptor& game)
+void SectionListBuilder::appendHelmets(const std::vector<const GameSection*>& sections, const GameDescriptor& game)
 {
     // The helmets inherit their slot from [helmet].
     for (const GameSection* section : sections) {
         const GameValue* slot
-            = section->spelling.starts_with(game.helmetPrefix) ? view.value(section->name, "slot") : nullptr;
+            = section->spelling.starts_with(game.helmetPrefix) ? section->value("slot") : nullptr;
         if (slot && textToInteger(shownValue(*slot)) == game.helmetSlot) {
             sections_->emplace_back(section->spelling);
             sectionFiles_->emplace_back(section->file);

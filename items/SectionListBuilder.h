@@ -41,8 +41,7 @@ public:
     std::function<void()> onDone;
 
 private:
-    void appendHelmets(
-        const GameView& view, const std::vector<const GameSection*>& sections, const GameDescriptor& game);
+    void appendHelmets(const std::vector<const GameSection*>& sections, const GameDescriptor& game);
 
     const SectionListDescriptor& descriptor_;
     NamedCell gamePath_;

@@ -10,9 +10,9 @@ namespace quillet
 namespace
 {
 
-std::string effectiveText(const GameView& view, const GameSection& section, const char* key)
+std::string effectiveText(const GameSection& section, const char* key)
 {
-    const GameValue* value = view.value(section.name, key);
+    const GameValue* value = section.value(key);
     return value ? shownValue(*value) : std::string();
 }
 
@@ -24,8 +24,8 @@ WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weapon
     // The slot of every weapon section.
     std::unordered_map<const GameSection*, int> slotOf;
     for (const GameSection* section : sections) {
-        const GameValue* slot = view.value(section->name, "slot");
-        if (!slot || effectiveText(view, *section, "inv_name").empty())
+        const GameValue* slot = section->value("slot");
+        if (!slot || effectiveText(*section, "inv_name").empty())
             continue;
         const std::int32_t value = textToInteger(shownValue(*slot));
         if (value == 1 || value == 2)
@@ -69,7 +69,7 @@ WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weapon
         auto& list = slots[slotOf[base]];
         for (const GameSection* section : found->second)
             list.push_back({ std::string(section->file), std::string(section->name),
-                effectiveText(view, *section, "inv_name"), effectiveText(view, *section, "description") });
+                effectiveText(*section, "inv_name"), effectiveText(*section, "description") });
     }
     return slots;
 }

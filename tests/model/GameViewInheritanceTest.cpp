@@ -86,5 +86,42 @@ TEST(GameViewInheritanceTest, SurvivesIncludeCyclesAndMissingFiles)
     EXPECT_TRUE(viewOf(game, "missing.ltx").sections().empty());
 }
 
+// The answers to a key asked again and again (each child asks its parent),
+// in other letter cases, missing, and before and after the parent has more
+// keys asked of it than are looked for in its bytes, so that its lines are
+// read: the same line each time. The order of the questions matters.
+TEST(GameViewInheritanceTest, AKeyAskedAgainGivesTheSameLineBeforeAndAfterItsSectionIsRead)
+{
+    TempFolder game;
+    test::writeBytes(game.path() / "a.ltx",
+        "[base]\nslot = 1\nSlot = 2\ninv_name = b\ncost = 10\nweight = 3\nflag\n"
+        "[c1]:base\n[c2]:base\n[c3]:base\nslot = 3\n[c4]:base\n[c5]:base\n");
+    const GameView view = viewOf(game, "a.ltx");
+    const struct {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } questions[] = {
+        { "c1", "slot", "2 @base" },
+        { "c2", "slot", "2 @base" },
+        { "c3", "slot", "3 @c3" },
+        { "c4", "SLOT", "2 @base" },
+        { "c5", "missing", "<none>" },
+        { "c1", "missing", "<none>" },
+        { "c2", "slot", "2 @base" },
+        { "base", "flag", " @base" },
+        { "c5", "SLOT", "2 @base" },
+        // Past the keys looked for in the bytes: the lines are read.
+        { "c1", "inv_name", "b @base" },
+        { "c2", "cost", "10 @base" },
+        { "c3", "weight", "3 @base" },
+        { "c4", "slot", "2 @base" },
+        { "c5", "missing", "<none>" },
+        { "c1", "Flag", " @base" },
+    };
+    for (const auto& q : questions)
+        EXPECT_EQ(valueOf(view, q.section, q.key), q.expected) << q.section << " " << q.key;
+}
+
 } // namespace
 } // namespace quillet
