@@ -1,13 +1,12 @@
 #include "items/StringTableFiles.h"
+#include "items/TextFolderListing.h"
 
-#include "core/AsciiCase.h"
 #include "core/FileCache.h"
 #include "core/Lines.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace quillet
 {
@@ -66,22 +65,8 @@ std::string gameLanguage(const std::string& gameFolder, const GameDescriptor& ga
 std::vector<std::string> languageFiles(const std::string& gameFolder, const GameDescriptor& game)
 {
     const std::string folder = textFolder(gameFolder, game);
-    std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(nativePath(folder), error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (it->is_regular_file(error) && foldAsciiCase(name).ends_with(".xml"))
-            names.push_back(name);
-    }
-    // Ordered as their folded names compare, without folding copies of them.
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return static_cast<unsigned char>(foldAscii(x)) < static_cast<unsigned char>(foldAscii(y));
-        });
-    });
     std::vector<std::string> files;
-    for (const std::string& name : names)
+    for (const std::string& name : xmlFilesIn(nativePath(folder)))
         files.push_back(folder + name);
     return files;
 }
