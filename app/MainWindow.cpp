@@ -128,7 +128,6 @@ void MainWindow::runStartSequence()
     // problems reads nothing again.
     problemsButton_->refresh();
     gamePathBox_->showProblemCount(problemsButton_->problemCount());
-    removeStaleTemporaryFiles(cells_);
     // The first tab is in front at start: the artefact page is built before
     // any other, and its load publishes the equipment texture they all cut from.
     showPage(tabs_->currentIndex());
@@ -186,6 +185,9 @@ void MainWindow::paintEvent(QPaintEvent* event)
         // zero timer runs once the whole picture is out.
         QTimer::singleShot(0, this, [this] {
             decodingHeldBack_.release();
+            // What a killed run left is no one's: listing the folders for it
+            // waits until the window is out, and no save can come before.
+            removeStaleTemporaryFiles(cells_);
             buildNextCoveredPage();
         });
     }

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -104,6 +105,26 @@ TEST_F(MainWindowFirstPaintTest, ATabChosenBeforeItsPageWasBuiltShowsItFilledAtO
     // Its table file was read when it was built: its first column is 110
     // pixels wide, the built-in one 80.
     EXPECT_EQ(pistols->table()->columnWidth(0), 110);
+}
+
+// What a killed run left in the game's folders goes once the window is out:
+// listing the folders for it is no part of the way to the first paint.
+TEST_F(MainWindowFirstPaintTest, StaleTemporaryFilesAreRemovedAfterTheFirstPaint)
+{
+    const fs::path stale[] = { game.path() / "gamedata/config/weapons/.quillet-tmp.w_pm.ltx.a1B2c3",
+        game.path() / "gamedata/config/misc/.quillet-tmp.outfit.ltx.x" };
+    for (const fs::path& file : stale) {
+        writeBytes(file, "half a file");
+        setLastWriteTime(file, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    }
+    window.start();
+    for (const fs::path& file : stale)
+        EXPECT_TRUE(fs::exists(file)) << file;
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    waitUntilEverythingIsReady();
+    for (const fs::path& file : stale)
+        EXPECT_FALSE(fs::exists(file)) << file;
 }
 
 // What the window shows right after its first paint.
