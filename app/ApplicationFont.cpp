@@ -29,7 +29,11 @@ QString designFontFamily()
 
 QString useDesignFont()
 {
-    QString family = designFontFamily();
+    return useDesignFont(designFontFamily());
+}
+
+QString useDesignFont(QString family)
+{
     if (family.isEmpty())
         family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     QApplication::setFont(QFont(family, 8));

@@ -14,5 +14,7 @@ QString designFontFamily();
 // Makes "MS Sans Serif" 8 pt (or a metric-compatible copy found on the system)
 // the application font, else the default sans font at 8 pt; returns the family.
 QString useDesignFont();
+// The same with the family designFontFamily() found.
+QString useDesignFont(QString found);
 
 } // namespace quillet

@@ -3,6 +3,7 @@
 #include "app/ApplicationFont.h"
 #include "app/ApplicationIcon.h"
 #include "app/CommandLine.h"
+#include "app/DesignFontLookup.h"
 #include "app/Dialogs.h"
 #include "app/EarlyGameRead.h"
 #include "app/FirstPaintReport.h"
@@ -29,12 +30,12 @@ int main(int argc, char* argv[])
     quillet::EarlyGameRead earlyGameRead(programFolder);
 
     QApplication application(argc, argv);
+    quillet::DesignFontLookup designFont(fontConfig);
     const quillet::ImageFormatsWarmup imageFormats;
     quillet::startDrawingApplicationIcon();
     quillet::installQtRussianTranslation(application);
     const quillet::StartOptions options = quillet::parseCommandLine(QApplication::arguments().mid(1));
-    fontConfig.wait();
-    quillet::useDesignFont();
+    quillet::useDesignFont(designFont.family());
 
     quillet::QtDialogs dialogs;
     if (options.showInfo) {
