@@ -198,10 +198,15 @@ void ItemPage::load()
     if (category_ == Category::Artefact)
         iconBox_->loadTexture();
     table_->loadFile(categoryInfo(category_).tableFile);
+    bool oneLineEach = true;
     for (const std::string& name : names_.list()) {
         auto* item = new QListWidgetItem(toQString(name), list_);
         item->setToolTip(item->text());
+        oneLineEach = oneLineEach && name.find_first_of("\r\n") == std::string::npos;
     }
+    // Names of one line each make rows of one height, the first row's: the
+    // list then lays its rows out without measuring every name.
+    list_->setUniformItemSizes(oneLineEach);
 }
 
 void ItemPage::setImmunitySectionSource(std::function<std::string()> source)
