@@ -30,15 +30,37 @@ std::string normalNative(std::string_view path)
     return nativeKey(nativePath(path).native());
 }
 
-bool inside(const std::string& nativeFile, const std::string& nativeFolder)
+bool inside(std::string_view nativeFile, std::string_view nativeFolder)
 {
     if (nativeFolder.empty())
         return true;
-    std::string folder = nativeFolder;
-    if (folder.back() != fs::path::preferred_separator)
-        folder += fs::path::preferred_separator;
-    return nativeFile.starts_with(folder);
+    if (!nativeFile.starts_with(nativeFolder))
+        return false;
+    return nativeFolder.back() == fs::path::preferred_separator
+        || (nativeFile.size() > nativeFolder.size()
+            && nativeFile[nativeFolder.size()] == fs::path::preferred_separator);
 }
+
+#ifndef _WIN32
+
+// Whether a name joined to a folder stays in that folder as written: none
+// of its parts (cut at either separator, trailing blanks dropped, as
+// literalNative cuts them) is "." or "..".
+bool staysBelow(std::string_view name)
+{
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find_first_of("\\/", start), name.size());
+        std::string_view part = name.substr(start, end - start);
+        while (!part.empty() && part.back() == ' ')
+            part.remove_suffix(1);
+        if (part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+#endif
 
 } // namespace
 
@@ -128,7 +150,6 @@ std::map<std::string, const GameValue*> effectiveValues(const GameSection& secti
 
 GameView::GameView(const GameLayout& layout, std::string gamePath)
     : gamePath_(std::move(gamePath))
-    , nativeGameFolder_(gamePath_.empty() ? std::string() : normalNative(gamePath_))
 #ifndef _WIN32
     , literalGameFolder_(gamePath_.empty() ? std::string() : nativeKey(literalNative(gamePath_)))
 #endif
@@ -171,14 +192,23 @@ bool GameView::loaded(const std::string& native) const
     return std::find(nativeFiles_.begin(), nativeFiles_.end(), native) != nativeFiles_.end();
 }
 
-bool GameView::outsideGame(const std::string& path, NativeKeys& keys) const
+bool GameView::outsideGame(const std::string& path, [[maybe_unused]] std::size_t nameStart, LoadState& state) const
 {
 #ifndef _WIN32
     // Inside as written is inside: a lookup of letter case changes no "..".
-    if (inside(keys.of(literalNative(path)), literalGameFolder_))
+    // Most includes name a file in or below a folder that is: they are too.
+    const auto [known, added] = state.foldersInside.try_emplace(path.substr(0, nameStart));
+    if (added)
+        known->second = inside(state.keys.of(literalNative(known->first)), literalGameFolder_);
+    if (known->second && staysBelow(std::string_view(path).substr(nameStart)))
+        return false;
+    if (inside(state.keys.of(literalNative(path)), literalGameFolder_))
         return false;
 #endif
-    return !inside(keys.of(nativePath(path).native()), nativeGameFolder_);
+    // The game folder as found, looked up once for the load, when needed.
+    if (!state.nativeGameFolder)
+        state.nativeGameFolder = gamePath_.empty() ? std::string() : normalNative(gamePath_);
+    return !inside(state.keys.of(nativePath(path).native()), *state.nativeGameFolder);
 }
 
 void GameView::load(const std::string& path, std::string native, const FileVersion& version, LoadState& state)
@@ -198,7 +228,7 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
             ++includes_;
             const std::string name(mark.name);
             const std::string target = folderOf(path) + name;
-            if (outsideGame(target, state.keys)) {
+            if (outsideGame(target, target.size() - name.size(), state)) {
                 problems_.push_back({ GameProblem::Kind::IncludeOutsideGame, path, lineOf(mark), name, {} });
                 continue;
             }

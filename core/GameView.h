@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quillet
@@ -136,14 +137,19 @@ public:
 
 private:
     // What one load keeps while it runs: the files being loaded, outermost
-    // first, and the native keys of its folders.
+    // first, the native keys of its folders, whether each including folder
+    // lies inside the game folder as written, and the game folder as found
+    // (looked up only when an include does not read as inside).
     struct LoadState {
         std::vector<std::string> stack;
         NativeKeys keys;
+        std::unordered_map<std::string, bool> foldersInside;
+        std::optional<std::string> nativeGameFolder;
     };
     void load(const std::string& path, std::string native, const FileVersion& version, LoadState& state);
     bool loaded(const std::string& native) const;
-    bool outsideGame(const std::string& path, NativeKeys& keys) const;
+    // path: an include's, its name from nameStart on.
+    bool outsideGame(const std::string& path, std::size_t nameStart, LoadState& state) const;
     // The native key of the file loaded under this game path as written;
     // nothing when none was.
     const std::string* nativeOfLoaded(std::string_view file) const;
@@ -156,8 +162,7 @@ private:
     std::deque<std::string> paths_; // the game paths the sections' views point into
     std::vector<GameFile> files_;
     std::vector<std::string> nativeFiles_; // files_' paths, normalised native ones
-    std::string nativeGameFolder_;
-    std::string literalGameFolder_; // the same, before any lookup of letter case
+    std::string literalGameFolder_; // the game folder's native key, before any lookup of letter case
     std::vector<GameProblem> problems_;
     std::size_t includes_ = 0;
     std::size_t bytes_ = 0;

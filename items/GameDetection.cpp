@@ -16,7 +16,9 @@ namespace
 bool isFolder(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_directory(nativePath(path), error);
+    // As written, one look, the usual case; else as Windows would find it.
+    return std::filesystem::is_directory(literalPath(path), error)
+        || std::filesystem::is_directory(nativePath(path), error);
 }
 
 bool hasSection(const std::string& file, std::string_view name)

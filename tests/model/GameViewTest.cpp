@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quillet
 {
 namespace
@@ -145,6 +147,45 @@ TEST(GameViewTest, InOneReadBatchIsCheckedOnceAndStillSeesTheProgramsWrites)
     // An edit from outside is seen by the next batch, not within this one.
     writeBytes(outfit, "[suit]\r\ncost = 2\r\n");
     EXPECT_EQ(currentGameView(kLayout, gamePath), written);
+}
+
+// Whether an include stays inside the game folder is read from its name as
+// written ("." and ".." parts, blanks before a separator dropped as Windows
+// drops them), from the folder of the file that names it.
+TEST(GameViewTest, IncludesStayInsideTheGameFolderAsTheirNamesRead)
+{
+    TempFolder root;
+    const auto game = root.path() / "game";
+    const auto config = game / "cfg";
+    writeBytes(root.path() / "outside.ltx", "[outside]\r\n");
+    writeBytes(root.path() / "outside2.ltx", "[outside2]\r\n");
+    writeBytes(config / "sub/in.ltx", "[in]\r\n");
+    writeBytes(config / "sub/in2.ltx", "[in2]\r\n");
+    writeBytes(config / "sub/deeper.ltx", "#include \"..\\back.ltx\"\r\n");
+    writeBytes(config / "sub/deeper2.ltx", "#include \"..\\..\\..\\outside2.ltx\"\r\n");
+    writeBytes(config / "dot.ltx", "[dot]\r\n");
+    writeBytes(config / "back.ltx", "[back]\r\n");
+    const struct {
+        const char* include;
+        const char* section;
+        bool inside;
+    } cases[] = {
+        { "sub\\in.ltx", "in", true },
+        { "sub \\in2.ltx", "in2", true },
+        { ".\\dot.ltx", "dot", true },
+        { "sub\\deeper.ltx", "back", true }, // from a subfolder, back up by ".."
+        { "..\\..\\outside.ltx", "outside", false },
+        { "sub\\deeper2.ltx", "outside2", false },
+        { "sub\\.. \\.. \\.. \\outside.ltx", "outside", false },
+    };
+    for (const auto& c : cases) {
+        writeBytes(config / "root.ltx", std::string("#include \"") + c.include + "\"\r\n");
+        const GameView view(GameLayout { "cfg\\", "root.ltx", {} }, (game / "").string());
+        EXPECT_EQ(view.section(c.section) != nullptr, c.inside) << c.include;
+        const bool reported = std::any_of(view.problems().begin(), view.problems().end(),
+            [](const GameProblem& p) { return p.kind == GameProblem::Kind::IncludeOutsideGame; });
+        EXPECT_EQ(reported, !c.inside) << c.include;
+    }
 }
 
 } // namespace
