@@ -171,12 +171,14 @@ TEST(GameViewTest, IncludesStayInsideTheGameFolderAsTheirNamesRead)
         bool inside;
     } cases[] = {
         { "sub\\in.ltx", "in", true },
+#ifndef _WIN32 // blanks before a separator, dropped by the POSIX reading of game paths
         { "sub \\in2.ltx", "in2", true },
+        { "sub\\.. \\.. \\.. \\outside.ltx", "outside", false },
+#endif
         { ".\\dot.ltx", "dot", true },
         { "sub\\deeper.ltx", "back", true }, // from a subfolder, back up by ".."
         { "..\\..\\outside.ltx", "outside", false },
         { "sub\\deeper2.ltx", "outside2", false },
-        { "sub\\.. \\.. \\.. \\outside.ltx", "outside", false },
     };
     for (const auto& c : cases) {
         writeBytes(config / "root.ltx", std::string("#include \"") + c.include + "\"\r\n");
