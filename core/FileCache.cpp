@@ -56,6 +56,28 @@ NativeText literalText(std::string_view path)
 #endif
 }
 
+// Where a game path leads, looked up as nativePath does.
+NativeText nativeTextOf(std::string_view path)
+{
+#ifdef _WIN32
+    return nativePath(path).native();
+#else
+    return nativeText(path);
+#endif
+}
+
+// The same for a path whose text as written was just found to name nothing.
+NativeText nativeTextOfMissingLiteral(NativeText literal, std::string_view path)
+{
+#ifdef _WIN32
+    (void)literal;
+    return nativePath(path).native();
+#else
+    (void)path;
+    return nativeTextOfMissing(std::move(literal));
+#endif
+}
+
 // The key of a file's entry: its native path, as heldFiles gives it.
 std::string entryKey(const NativeText& native)
 {
@@ -114,8 +136,9 @@ struct ReadResult {
 
 #ifdef _WIN32
 
-std::optional<ReadResult> readWhole(const NativeText& native)
+std::optional<ReadResult> readWhole(const NativeText& native, bool* missing = nullptr)
 {
+    (void)missing;
     // Opened by its UTF-16 name: the narrow form of the path is UTF-8, not a
     // game path.
     auto stamp = stampOfNative(native);
@@ -132,11 +155,15 @@ std::optional<ReadResult> readWhole(const NativeText& native)
 #else
 
 // One open, one fstat and the reads: the stamps are those of the bytes read.
-std::optional<ReadResult> readWhole(const NativeText& native)
+// missing: set when the open found no file there.
+std::optional<ReadResult> readWhole(const NativeText& native, bool* missing = nullptr)
 {
     const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        if (missing)
+            *missing = errno == ENOENT || errno == ENOTDIR;
         return std::nullopt;
+    }
     struct stat status {
     };
     std::optional<ReadResult> result;
@@ -178,22 +205,34 @@ std::optional<ReadResult> readWhole(const NativeText& native)
 #endif
 
 // The native path of a game path and the stamps of what is there now.
-std::pair<NativeText, std::optional<FileStamp>> locate(Cache& state, std::string_view path)
+// missingLiteral: the path as written, just found to name nothing, which is
+// then not looked at again.
+std::pair<NativeText, std::optional<FileStamp>> locate(
+    Cache& state, std::string_view path, std::optional<NativeText> missingLiteral = std::nullopt)
 {
     ++state.stampChecks;
     const auto alias = state.aliases.find(path);
-    if (alias != state.aliases.end() && alias->second.exact)
+    if (!missingLiteral && alias != state.aliases.end() && alias->second.exact)
         if (auto stamp = stampOfNative(alias->second.native))
             return { alias->second.native, stamp };
     const std::string key(path);
-    // The path as written is the usual case: one stat proves it.
-    NativeText literal = literalText(path);
-    if (auto stamp = stampOfNative(literal)) {
-        state.aliases[key] = Alias { literal, true };
-        return { std::move(literal), std::move(stamp) };
+    NativeText native, literal;
+    std::optional<FileStamp> stamp;
+    if (missingLiteral) {
+        literal = *missingLiteral;
+        native = nativeTextOfMissingLiteral(std::move(*missingLiteral), path);
+        if (native != literal)
+            stamp = stampOfNative(native);
+    } else {
+        // The path as written is the usual case: one stat proves it.
+        literal = literalText(path);
+        if ((stamp = stampOfNative(literal))) {
+            state.aliases[key] = Alias { literal, true };
+            return { std::move(literal), std::move(stamp) };
+        }
+        native = nativeTextOf(path);
+        stamp = stampOfNative(native);
     }
-    NativeText native = nativePath(path).native();
-    auto stamp = stampOfNative(native);
     state.aliases[key] = Alias { native, stamp && native == literal };
     return { std::move(native), std::move(stamp) };
 }
@@ -295,9 +334,11 @@ FileVersionRef getCheckedLocked(
     // watched from its next check on: most files are read once, at start,
     // and a watch costs a few calls for each folder on the way.
     const bool seenBefore = known != state.aliases.end();
+    std::optional<NativeText> missingLiteral;
     if (!seenBefore) {
         NativeText literal = literalText(path);
-        if (auto read = readWhole(literal)) {
+        bool missing = false;
+        if (auto read = readWhole(literal, &missing)) {
             ++state.reads;
             if (found)
                 found->native = literal;
@@ -305,6 +346,8 @@ FileVersionRef getCheckedLocked(
             state.aliases.emplace(std::string(path), Alias { std::move(literal), true, &entry });
             return store(state, entry, std::move(*read));
         }
+        if (missing)
+            missingLiteral = std::move(literal);
     }
 
     NativeText native;
@@ -314,7 +357,7 @@ FileVersionRef getCheckedLocked(
     if (trustBatch && seenBefore)
         watched = watchAndLocate(state, path, native, stamp);
     else
-        std::tie(native, stamp) = locate(state, path);
+        std::tie(native, stamp) = locate(state, path, std::move(missingLiteral));
     if (found)
         found->native = native;
     Entry& entry = state.entries[entryKey(native)];

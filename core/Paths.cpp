@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -22,27 +23,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-
-std::vector<std::string> splitComponents(std::string_view path)
-{
-    std::vector<std::string> parts;
-    std::string current;
-    auto flush = [&] {
-        while (!current.empty() && current.back() == ' ')
-            current.pop_back();
-        if (!current.empty())
-            parts.push_back(current);
-        current.clear();
-    };
-    for (char c : path) {
-        if (c == '\\' || c == '/')
-            flush();
-        else
-            current += c;
-    }
-    flush();
-    return parts;
-}
 
 // A folder's entries by their case-folded names, kept until the folder's own
 // stamps change (a racily clean listing is read again, as files are).
@@ -63,19 +43,19 @@ Listings& listings()
     return instance;
 }
 
-// The entry of the folder whose name matches without regard to case, or the
-// name itself when none does (a file about to be created keeps its spelling).
-std::string findEntry(const fs::path& folder, const std::string& name)
+#ifndef _WIN32
+
+// The entry of the folder (native text, empty for the current folder) whose
+// name matches without regard to case, or nothing; folderStamp: the folder's
+// own stamps, just taken.
+std::optional<std::string> entryIn(const std::string& folder, const FileStamp& folderStamp, std::string_view name)
 {
-    const fs::path listed = folder.empty() ? fs::path(".") : folder;
-    const auto stamp = stampOf(listed);
-    if (!stamp || !stamp->folder)
-        return name;
+    const std::string listed = folder.empty() ? std::string(".") : folder;
     Listings& state = listings();
     const std::lock_guard lock(state.mutex);
-    const auto [found, added] = state.byFolder.try_emplace(listed.string());
+    const auto [found, added] = state.byFolder.try_emplace(listed);
     Listing& listing = found->second;
-    if (added || listing.racy || !(listing.stamp == *stamp)) {
+    if (added || listing.racy || !(listing.stamp == folderStamp)) {
         listing.byFoldedName.clear();
         std::error_code error;
         for (fs::directory_iterator it(listed, error), end; !error && it != end; it.increment(error)) {
@@ -83,12 +63,77 @@ std::string findEntry(const fs::path& folder, const std::string& name)
             // The first entry in listing order wins, as a walk of the folder finds it.
             listing.byFoldedName.try_emplace(foldAsciiCase(entry), entry);
         }
-        listing.stamp = *stamp;
-        listing.racy = racilyClean(*stamp, wallClockNs());
+        listing.stamp = folderStamp;
+        listing.racy = racilyClean(folderStamp, wallClockNs());
     }
     const auto entry = listing.byFoldedName.find(foldAsciiCase(name));
-    return entry == listing.byFoldedName.end() ? name : entry->second;
+    if (entry == listing.byFoldedName.end())
+        return std::nullopt;
+    return entry->second;
 }
+
+bool isDotName(std::string_view name)
+{
+    return name == "." || name == "..";
+}
+
+// The native text of a path whose text as written names nothing: the
+// deepest folder on its way that exists as written is found from the end
+// (usually the file's own folder), and each name after it is looked up
+// without regard to case. Once a name is not there in any case, nothing
+// below it can be, and the rest stays as written.
+std::string foundIgnoringCase(const std::string& literal)
+{
+    const bool absolute = literal.front() == '/';
+    std::vector<std::size_t> ends; // where each name ends in the text
+    for (std::size_t pos = absolute ? 1 : 0; pos <= literal.size();) {
+        const std::size_t slash = std::min(literal.find('/', pos), literal.size());
+        ends.push_back(slash);
+        pos = slash + 1;
+    }
+    auto prefix = [&](std::size_t count) {
+        return count == 0 ? std::string(absolute ? "/" : "") : literal.substr(0, ends[count - 1]);
+    };
+    // The names before the last, from the deepest up; the whole path is known missing.
+    std::size_t existing = ends.size() - 1;
+    std::optional<FileStamp> stamp;
+    for (; existing > 0; --existing)
+        if ((stamp = stampOfNative(prefix(existing))))
+            break;
+    if (existing == 0)
+        stamp = stampOfNative(absolute ? "/" : ".");
+    if (!stamp || !stamp->folder)
+        return literal;
+    std::string resolved = prefix(existing);
+    bool knownMissing = true; // resolved + the next name as written
+    for (std::size_t index = existing; index < ends.size(); ++index) {
+        const std::size_t start = index == 0 ? (absolute ? 1 : 0) : ends[index - 1] + 1;
+        const std::string_view name = std::string_view(literal).substr(start, ends[index] - start);
+        std::string exact = resolved;
+        if (!exact.empty() && exact.back() != '/')
+            exact += '/';
+        exact += name;
+        if (isDotName(name) || (!knownMissing && stampOfNative(exact))) {
+            resolved = std::move(exact);
+            knownMissing = false;
+            continue;
+        }
+        const auto folder
+            = knownMissing && index == existing ? stamp : stampOfNative(resolved.empty() ? "." : resolved);
+        const auto entry = folder && folder->folder ? entryIn(resolved, *folder, name) : std::nullopt;
+        if (!entry || *entry == name) {
+            // Not there in any case: the rest as written.
+            return exact + literal.substr(ends[index]);
+        }
+        if (!resolved.empty() && resolved.back() != '/')
+            resolved += '/';
+        resolved += *entry;
+        knownMissing = false;
+    }
+    return resolved;
+}
+
+#endif
 
 } // namespace
 
@@ -108,23 +153,34 @@ fs::path literalPath(std::string_view path)
 
 std::string literalNative(std::string_view path)
 {
+    // One walk: separators become one slash, a name's trailing blanks go.
+    std::string native;
+    native.resize(path.size() + 1);
+    char* const out = native.data();
+    std::size_t size = 0;
+    std::size_t nameStart = 0; // where the name being copied starts in out
     const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
-    std::string native = absolute ? "/" : "";
-    native.reserve(path.size() + 1);
-    for (std::size_t start = 0; start <= path.size();) {
-        std::size_t separator = start;
-        while (separator < path.size() && path[separator] != '\\' && path[separator] != '/')
-            ++separator;
-        std::string_view part = path.substr(start, separator - start);
-        while (!part.empty() && part.back() == ' ')
-            part.remove_suffix(1);
-        if (!part.empty()) {
-            if (!native.empty() && native.back() != '/')
-                native += '/';
-            native += part;
-        }
-        start = separator + 1;
+    if (absolute)
+        out[size++] = '/';
+    nameStart = size;
+    auto endName = [&] {
+        while (size > nameStart && out[size - 1] == ' ')
+            --size;
+        if (size > nameStart)
+            out[size++] = '/';
+        nameStart = size;
+    };
+    for (const char c : path) {
+        if (c == '\\' || c == '/')
+            endName();
+        else
+            out[size++] = c;
     }
+    endName();
+    // The slash after the last name, kept only when it is the root.
+    if (size > 1 && out[size - 1] == '/')
+        --size;
+    native.resize(size);
     return native;
 }
 
@@ -133,28 +189,24 @@ fs::path literalPath(std::string_view path)
     return fs::path(literalNative(path));
 }
 
+std::string nativeText(std::string_view path)
+{
+    std::string literal = literalNative(path);
+    if (literal.empty() || literal == "/" || stampOfNative(literal))
+        return literal;
+    return foundIgnoringCase(literal);
+}
+
+std::string nativeTextOfMissing(std::string literal)
+{
+    if (literal.empty() || literal == "/")
+        return literal;
+    return foundIgnoringCase(literal);
+}
+
 fs::path nativePath(std::string_view path)
 {
-    fs::path direct = literalPath(path);
-    std::error_code error;
-    if (direct.empty() || direct == "/" || fs::exists(direct, error))
-        return direct;
-    // Usually only the last name is missing: its folder exists as written,
-    // so that only this name needs a lookup, not every folder on the way.
-    const fs::path name = direct.filename();
-    if (name != "." && name != ".." && direct.has_parent_path() && fs::exists(direct.parent_path(), error))
-        return direct.parent_path() / findEntry(direct.parent_path(), name.string());
-
-    const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
-    fs::path resolved = absolute ? fs::path("/") : fs::path();
-    for (const auto& part : splitComponents(path)) {
-        fs::path exact = resolved / part;
-        if (part == "." || part == ".." || fs::exists(exact, error))
-            resolved = exact;
-        else
-            resolved /= findEntry(resolved, part);
-    }
-    return resolved;
+    return fs::path(nativeText(path));
 }
 
 #endif

@@ -26,6 +26,11 @@ std::filesystem::path literalPath(std::string_view path);
 #ifndef _WIN32
 // Its text, without taking it apart into a path.
 std::string literalNative(std::string_view path);
+// The text of what nativePath gives.
+std::string nativeText(std::string_view path);
+// The same for a path whose literalNative text is known to name nothing (an
+// open of it just failed for want of the file): that text is not looked at again.
+std::string nativeTextOfMissing(std::string literal);
 #endif
 
 // Forgets the remembered folder listings.
