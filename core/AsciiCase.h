@@ -3,6 +3,7 @@
 // the ASCII letters A to Z only; Windows-1251 letters keep their case.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,22 @@ inline std::uint64_t foldAsciiWord(std::uint64_t word)
     const std::uint64_t aboveZ = low + kBytes * (0x80 - 'Z' - 1);
     const std::uint64_t upper = atLeastA & ~aboveZ & ~word & kHigh;
     return word | (upper >> 2);
+}
+
+// Whether a letter from A to Z stands in the text, eight bytes looked at at once.
+inline bool holdsAsciiUpper(std::string_view text)
+{
+    std::size_t pos = 0;
+    for (; pos + 8 <= text.size(); pos += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + pos, 8);
+        if (foldAsciiWord(word) != word)
+            return true;
+    }
+    for (; pos < text.size(); ++pos)
+        if (text[pos] >= 'A' && text[pos] <= 'Z')
+            return true;
+    return false;
 }
 
 inline std::string foldAsciiCase(std::string_view text)

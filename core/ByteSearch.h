@@ -36,46 +36,9 @@ template <char... Stops> std::size_t nextOf(std::string_view text, std::size_t p
 
 // Where `what` next stands in the text from pos on, its ASCII letters
 // matched in either case, or the text's size. Its first and last bytes are
-// looked for sixteen places at a time; only where both match is the rest
-// compared.
-inline std::size_t nextIgnoringAsciiCase(std::string_view text, std::string_view what, std::size_t pos)
-{
-    if (what.empty())
-        return std::min(pos, text.size());
-    if (text.size() < what.size())
-        return text.size();
-    const std::size_t lastStart = text.size() - what.size(); // the last place it can start
-    const std::size_t lastByte = what.size() - 1;
-    // A letter matches both cases once 0x20 is set in the byte; any other
-    // byte only itself.
-    auto caseBit = [](char c) -> char { return foldAscii(c) >= 'a' && foldAscii(c) <= 'z' ? 0x20 : 0; };
-    const char firstBit = caseBit(what.front()), lastBit = caseBit(what.back());
-    const char first = static_cast<char>(what.front() | firstBit), last = static_cast<char>(what.back() | lastBit);
-    auto matchesAt = [&](std::size_t at) {
-        return equalsIgnoreAsciiCase(text.substr(at + 1, lastByte), what.substr(1, lastByte));
-    };
-    const char* const data = text.data();
-#if defined(__SSE2__)
-    if (lastStart >= 15) {
-        const __m128i firstBits = _mm_set1_epi8(firstBit), lastBits = _mm_set1_epi8(lastBit);
-        const __m128i firsts = _mm_set1_epi8(first), lasts = _mm_set1_epi8(last);
-        for (const std::size_t end = lastStart - 15; pos <= end; pos += 16) {
-            const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos)) | firstBits;
-            const __m128i tail
-                = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + lastByte)) | lastBits;
-            unsigned mask = static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(head, firsts) & _mm_cmpeq_epi8(tail, lasts)));
-            for (; mask; mask &= mask - 1)
-                if (const std::size_t at = pos + static_cast<std::size_t>(std::countr_zero(mask)); matchesAt(at))
-                    return at;
-        }
-    }
-#endif
-    for (; pos <= lastStart; ++pos)
-        if ((data[pos] | firstBit) == first && (data[pos + lastByte] | lastBit) == last && matchesAt(pos))
-            return pos;
-    return text.size();
-}
+// looked for sixteen places at a time, or thirty-two where the processor has
+// AVX2; only where both match is the rest compared.
+std::size_t nextIgnoringAsciiCase(std::string_view text, std::string_view what, std::size_t pos);
 
 // Where the blanks (spaces and tabs) that end text[from, to) begin: the end
 // of the text before them, or from.

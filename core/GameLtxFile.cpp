@@ -69,12 +69,18 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
     : bytes_(bytes)
 {
     auto folded = [this](std::string_view name) -> std::string_view {
-        if (std::none_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        if (!holdsAsciiUpper(name))
             return name;
         return folded_.emplace_back(foldAsciiCase(name));
     };
     // Each head's parents as a range of parents_, made spans once it stops growing.
     std::vector<std::pair<std::size_t, std::size_t>> parentRanges;
+    // About one head or include in 300 bytes of the game's files, with a
+    // parent or two: few grow on the way.
+    const std::size_t expectedMarks = bytes.size() / 300 + 4;
+    marks_.reserve(expectedMarks);
+    parentRanges.reserve(expectedMarks);
+    parents_.reserve(expectedMarks * 2);
     std::size_t lastHead = npos; // in marks_
 
     // Only a line that starts (after bytes up to 0x20) with "#" or "[" can be
@@ -183,9 +189,17 @@ std::vector<GameLtxKey> GameLtxFile::keysOf(const GameLtxMark& head)
 
 bool GameLtxFile::searchable(std::string_view key)
 {
-    return !key.empty() && !isControl(key.front()) && !isControl(key.back()) && key.front() != '['
-        && !equalsIgnoreAsciiCase(key.substr(0, 8), "#include") && key.find_first_of("\r\n=;\"") == npos
-        && key.find("//") == npos;
+    if (key.empty() || isControl(key.front()) || isControl(key.back()) || key.front() == '['
+        || equalsIgnoreAsciiCase(key.substr(0, 8), "#include"))
+        return false;
+    // Asked for every key of every section read: one walk over its few bytes.
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i];
+        if (c == '\r' || c == '\n' || c == '=' || c == ';' || c == '"'
+            || (c == '/' && i + 1 < key.size() && key[i + 1] == '/'))
+            return false;
+    }
+    return true;
 }
 
 std::optional<GameLtxKey> GameLtxFile::lastKeyOf(const GameLtxMark& head, std::string_view key)

@@ -1,5 +1,7 @@
 #include "core/Lines.h"
 
+#include "core/ByteSearch.h"
+
 namespace quillet
 {
 
@@ -37,20 +39,21 @@ std::string_view trimChar(std::string_view text, char c)
 
 std::size_t commentStart(std::string_view text)
 {
-    // Every line of every file passes here: the marks and quotes are found
-    // with the library's searches, not byte by byte.
-    constexpr auto npos = std::string_view::npos;
-    for (std::size_t pos = 0;;) {
-        const std::size_t semicolon = text.find(';', pos);
-        const std::size_t slashes = text.substr(0, semicolon).find("//", pos);
-        const std::size_t mark = slashes != npos ? slashes : semicolon;
-        const std::size_t quote = text.substr(0, mark).find('"', pos);
-        if (quote == npos)
-            return mark;
-        // A quoted stretch is text; a quote that is never closed is an
-        // ordinary character.
-        const std::size_t closing = text.find('"', quote + 1);
-        pos = closing == npos ? quote + 1 : closing + 1;
+    // Every line of every file passes here: one walk that stops only at the
+    // bytes the answer turns on, sixteen bytes at a time.
+    for (std::size_t pos = 0;; ++pos) {
+        pos = nextOf<';', '/', '"'>(text, pos);
+        if (pos == text.size())
+            return std::string_view::npos;
+        if (text[pos] == ';' || (text[pos] == '/' && pos + 1 < text.size() && text[pos + 1] == '/'))
+            return pos;
+        if (text[pos] == '"') {
+            // A quoted stretch is text; a quote that is never closed is an
+            // ordinary character.
+            const std::size_t closing = text.find('"', pos + 1);
+            if (closing != std::string_view::npos)
+                pos = closing;
+        }
     }
 }
 

@@ -37,15 +37,6 @@ std::string_view trimBlanks(std::string_view text)
     return text.substr(start, stop - start);
 }
 
-std::size_t lineEndFrom(std::string_view text, std::size_t pos)
-{
-    if (pos >= text.size())
-        return pos;
-    // The library's searches: every key line of a section passes here.
-    const std::size_t lineFeed = std::min(text.find('\n', pos), text.size());
-    return std::min(text.substr(0, lineFeed).find('\r', pos), lineFeed);
-}
-
 struct Head {
     ProfileLine line;
     std::string_view name;
@@ -67,7 +58,7 @@ std::optional<Head> nextHead(std::string_view text, std::size_t& pos)
             --start;
         if (start > 0 && !isLineEnd(text[start - 1]))
             continue;
-        const std::size_t stop = lineEndFrom(text, bracket);
+        const std::size_t stop = nextOf<'\r', '\n'>(text, bracket);
         const std::string_view rest = text.substr(bracket, stop - bracket);
         pos = stop;
         const std::size_t close = rest.find(']');
@@ -121,6 +112,9 @@ std::optional<ProfileKey> searchKey(std::string_view file, const ProfileSection&
 ProfileIndex::ProfileIndex(std::string_view bytes)
     : bytes_(bytes)
 {
+    // About one head in 300 bytes in the game's files: few grow the tables on the way.
+    sections_.reserve(bytes.size() / 300 + 4);
+    firstByName_.reserve(bytes.size() / 300 + 4);
     std::size_t pos = 0;
     while (const auto head = nextHead(bytes, pos)) {
         if (!sections_.empty()) {

@@ -1,5 +1,6 @@
 #include "items/StringLookup.h"
 
+#include "core/ByteSearch.h"
 #include "core/TextSearch.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ std::string joinLines(const StringList& lines)
 // The text with every CR, LF or CR LF made one CR LF.
 std::string withCrLf(std::string_view bytes)
 {
-    if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }))
+    if (nextOf<'\r', '\n'>(bytes, 0) == bytes.size())
         return std::string(bytes);
     std::string text;
     text.reserve(bytes.size() + 2);

@@ -31,6 +31,21 @@ TEST(AsciiCaseTest, AWordFoldsEachOfItsBytesAsOneByteFolds)
             }
 }
 
+// An upper-case letter in any place of texts shorter and longer than eight
+// bytes, and bytes next to the letters' range or differing from one by 0x80.
+TEST(AsciiCaseTest, FindsAnUpperCaseLetterWhereverItStands)
+{
+    for (std::size_t length = 0; length < 20; ++length)
+        for (std::size_t place = 0; place <= length; ++place)
+            for (const char c : { 'A', 'Z', 'M', '@', '[', 'a', '\xC1', '\xDA' }) {
+                std::string text(length, 'x');
+                if (place < length)
+                    text[place] = c;
+                const bool upper = place < length && c >= 'A' && c <= 'Z';
+                EXPECT_EQ(holdsAsciiUpper(text), upper) << length << " " << place << " " << +c;
+            }
+}
+
 // Names whose letters differ past the first eight bytes, or only in the case
 // of Windows-1251 letters, which Windows keeps apart.
 TEST(AsciiCaseTest, ANameTableTellsNamesApartOnlyByASCIILetterCase)

@@ -60,11 +60,14 @@ TEST(ByteSearchTest, FindsATextInEitherCaseWhereAWalkFindsIt)
 {
     // Letters in both cases, a byte that is no letter but differs from one by
     // 0x20 ("_" and DEL), and a Windows-1251 letter, which keeps its case.
+    // Texts long enough for the search to go sixteen and thirty-two places at
+    // a time and end byte by byte.
     const std::string whats[] = { "k", "Ke", "k_y",
         "\xC0"
-        "b" };
+        "b",
+        "inv_Name" };
     for (const std::string& what : whats)
-        for (std::size_t length = 0; length < 40; ++length)
+        for (std::size_t length = 0; length < 72; ++length)
             for (std::size_t at = 0; at <= length; ++at) {
                 std::string text(length, '.');
                 // Near misses before `at`, the text in other cases from `at`.

@@ -95,6 +95,31 @@ std::optional<GameLtxKey> lastReadKey(const GameLtxMark& head, std::string_view 
     return last;
 }
 
+// A name a key line can hold whole, and no other, is looked for in the bytes.
+TEST(GameLtxFileTest, OnlyANameAKeyLineHoldsWholeIsSearchable)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "slot", true },
+        { "inv_name", true },
+        { "a/b", true },
+        { "a[b]", true },
+        { "", false },
+        { " slot", false },
+        { "slot\t", false },
+        { "[slot", false },
+        { "#Include_me", false },
+        { "a=b", false },
+        { "a;b", false },
+        { "a\"b", false },
+        { "a//b", false },
+        { "b/", true },
+        { "a\rb", false },
+        { "a\nb", false },
+    };
+    for (const auto& [key, searchable] : cases)
+        EXPECT_EQ(GameLtxFile::searchable(key), searchable) << key;
+}
+
 TEST(GameLtxFileTest, AKeyFoundInTheBytesIsTheLineReadingEveryLineFinds)
 {
     const char* const bodies[] = {

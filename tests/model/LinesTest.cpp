@@ -51,6 +51,15 @@ TEST(LinesTest, CleanValueCutsCommentThenBlanksThenTabs)
         { "\"a;\" \"b//\" c;d", "\"a;\" \"b//\" c" },
         { "\"x\" \"y;z", "\"x\" \"y" },
         { "\"x\"//y", "\"x\"" },
+        // Lines longer than what is looked at in one go.
+        { "weapons\\wpn_ak74_with_a_long_name ; comment", "weapons\\wpn_ak74_with_a_long_name" },
+        { "\"a quoted stretch over sixteen ; bytes // long\" ; a comment",
+            "\"a quoted stretch over sixteen ; bytes // long\"" },
+        { "a long value without any comment mark, a slash / alone",
+            "a long value without any comment mark, a slash / alone" },
+        { "a long value with a lone \" quote and a later ; comment",
+            "a long value with a lone \" quote and a later" },
+        { "http://a.long.address/with/more/than/sixteen/bytes", "http:" },
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(cleanValue(text), expected) << text;
