@@ -53,11 +53,21 @@ inline std::string foldAsciiCase(std::string_view text)
     return folded;
 }
 
+// Eight bytes at a time: names compared so are section names, keys and ids
+// of a few dozen bytes, looked up thousands of times at start.
 inline bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y && foldAsciiWord(x) != foldAsciiWord(y))
+            return false;
+    }
+    for (; i < a.size(); ++i)
         if (foldAscii(a[i]) != foldAscii(b[i]))
             return false;
     return true;

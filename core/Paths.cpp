@@ -1,6 +1,7 @@
 #include "core/Paths.h"
 
 #include "core/AsciiCase.h"
+#include "core/ByteSearch.h"
 #include "core/FileEdit.h"
 #include "core/FileStamp.h"
 
@@ -153,34 +154,24 @@ fs::path literalPath(std::string_view path)
 
 std::string literalNative(std::string_view path)
 {
-    // One walk: separators become one slash, a name's trailing blanks go.
+    // Name by name, each found by its separator sixteen bytes at a time and
+    // copied whole: separators become one slash, a name's trailing blanks go.
     std::string native;
-    native.resize(path.size() + 1);
-    char* const out = native.data();
-    std::size_t size = 0;
-    std::size_t nameStart = 0; // where the name being copied starts in out
-    const bool absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
-    if (absolute)
-        out[size++] = '/';
-    nameStart = size;
-    auto endName = [&] {
-        while (size > nameStart && out[size - 1] == ' ')
-            --size;
-        if (size > nameStart)
-            out[size++] = '/';
-        nameStart = size;
-    };
-    for (const char c : path) {
-        if (c == '\\' || c == '/')
-            endName();
-        else
-            out[size++] = c;
+    native.reserve(path.size() + 1);
+    if (!path.empty() && (path.front() == '/' || path.front() == '\\'))
+        native += '/';
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t separator = nextOf<'\\', '/'>(path, start);
+        std::string_view name = path.substr(start, separator - start);
+        while (!name.empty() && name.back() == ' ')
+            name.remove_suffix(1);
+        if (!name.empty()) {
+            if (!native.empty() && native.back() != '/')
+                native += '/';
+            native += name;
+        }
+        start = separator + 1;
     }
-    endName();
-    // The slash after the last name, kept only when it is the root.
-    if (size > 1 && out[size - 1] == '/')
-        --size;
-    native.resize(size);
     return native;
 }
 
