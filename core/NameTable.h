@@ -75,6 +75,9 @@ private:
 
     // Eight bytes at a time: the names are ids and section names of a few
     // dozen bytes, hashed once when the table is built and once per lookup.
+    // The end state is mixed whole, so that the low bits that pick a slot
+    // depend on every byte: the names of a scaled game differ in a byte or
+    // two only, and would crowd into a few slots.
     static std::uint64_t hashOf(std::string_view name)
     {
         constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
@@ -97,6 +100,11 @@ private:
             std::memcpy(&word, bytes, left);
             mix(word);
         }
+        hash ^= hash >> 33;
+        hash *= 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 33;
+        hash *= 0xC4CEB9FE1A85EC53ull;
+        hash ^= hash >> 33;
         return hash;
     }
 
