@@ -76,8 +76,14 @@ std::optional<Head> nextHead(std::string_view text, std::size_t& pos)
 // make its line a comment.
 bool searchable(std::string_view key)
 {
-    return !key.empty() && key.front() != ';' && !isBlank(key.front()) && !isBlank(key.back())
-        && key.find_first_of("=\r\n") == std::string_view::npos;
+    if (key.empty() || key.front() == ';' || isBlank(key.front()) || isBlank(key.back()))
+        return false;
+    // Asked at every read of a key: a walk over its few bytes, not a search
+    // of the three stops for each of them.
+    for (const char c : key)
+        if (c == '=' || isLineEnd(c))
+            return false;
+    return true;
 }
 
 // The last key line of the section whose name is the key, found where the key

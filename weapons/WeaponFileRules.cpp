@@ -45,7 +45,12 @@ namespace
 
 std::optional<std::int32_t> valueOfSlotLine(std::string_view line)
 {
-    const std::string setting = removeAll(removeAll(std::string(line.substr(0, line.find(';'))), " "), "\t");
+    // Every blank and tab goes, wherever it stands.
+    std::string setting;
+    setting.reserve(line.size());
+    for (const char c : line.substr(0, line.find(';')))
+        if (c != ' ' && c != '\t')
+            setting += c;
     const auto equals = setting.find('=');
     if (equals == std::string::npos)
         return std::nullopt;
