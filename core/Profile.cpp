@@ -44,16 +44,20 @@ IndexedFile indexed(std::string_view file)
     return result;
 }
 
+std::optional<std::string> valueOf(const std::optional<ProfileKey>& line)
+{
+    if (!line)
+        return std::nullopt;
+    return valueAsRead(line->line.text.substr(line->equals + 1));
+}
+
 std::optional<std::string> findValue(std::string_view file, std::string_view section, std::string_view key)
 {
     const IndexedFile content = indexed(file);
     if (!content.index)
         return std::nullopt;
     const ProfileSection* found = content.index->section(section);
-    const std::optional<ProfileKey> line = found ? content.index->lastKey(*found, key) : std::nullopt;
-    if (!line)
-        return std::nullopt;
-    return valueAsRead(line->line.text.substr(line->equals + 1));
+    return found ? valueOf(content.index->lastKey(*found, key)) : std::nullopt;
 }
 
 std::size_t lineEndFrom(std::string_view text, std::size_t pos)
@@ -130,6 +134,18 @@ std::string valueAsRead(std::string_view valuePart)
 std::optional<std::string> findText(std::string_view file, std::string_view section, std::string_view key)
 {
     return findValue(file, section, key);
+}
+
+std::vector<std::optional<std::string>> findTexts(
+    std::string_view file, std::string_view section, std::span<const std::string_view> keys)
+{
+    std::vector<std::optional<std::string>> values(keys.size());
+    const IndexedFile content = indexed(file);
+    const ProfileSection* found = content.index ? content.index->section(section) : nullptr;
+    if (found)
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            values[i] = valueOf(content.index->lastKey(*found, keys[i]));
+    return values;
 }
 
 std::string readText(std::string_view file, std::string_view section, std::string_view key)

@@ -30,6 +30,10 @@ constexpr std::size_t kMaxValueLength = 2047;
 std::string readText(std::string_view file, std::string_view section, std::string_view key);
 // The same, or nothing when the section has no line of the key.
 std::optional<std::string> findText(std::string_view file, std::string_view section, std::string_view key);
+// Several keys of one section, each as findText gives it, in the keys'
+// order: the file and its section are looked up once for all of them.
+std::vector<std::optional<std::string>> findTexts(
+    std::string_view file, std::string_view section, std::span<const std::string_view> keys);
 std::int32_t readInteger(
     std::string_view file, std::string_view section, std::string_view key, std::int32_t defaultValue);
 

@@ -25,6 +25,24 @@ EffectiveValue EffectiveValues::read(const std::string& file, const std::string&
         return {};
     if (auto own = profile::findText(file, section, key))
         return { cleanValue(*own), {}, {} };
+    return inherited(file, section, key);
+}
+
+std::vector<EffectiveValue> EffectiveValues::read(
+    const std::string& file, const std::string& section, std::span<const std::string_view> keys)
+{
+    std::vector<EffectiveValue> values(keys.size());
+    if (section.empty())
+        return values;
+    const auto own = profile::findTexts(file, section, keys);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        values[i] = own[i] ? EffectiveValue { cleanValue(*own[i]), {}, {} } : inherited(file, section, keys[i]);
+    return values;
+}
+
+EffectiveValue EffectiveValues::inherited(
+    const std::string& file, const std::string& section, std::string_view key)
+{
     const GameSection* item = view().sectionIn(section, file);
     if (!item)
         return {};

@@ -8,8 +8,10 @@
 #include "items/GameDescriptor.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillet
 {
@@ -33,6 +35,10 @@ public:
     // nor an ancestor gives it. Inheritance counts only where the game's load
     // has this file's section as the one it uses.
     EffectiveValue read(const std::string& file, const std::string& section, std::string_view key);
+    // The same for several keys of the section, in the keys' order: its own
+    // lines are looked up once for all of them.
+    std::vector<EffectiveValue> read(
+        const std::string& file, const std::string& section, std::span<const std::string_view> keys);
 
     // The file whose section of that name the game uses, or the fallback when
     // the game's load has none.
@@ -40,6 +46,8 @@ public:
 
 private:
     const GameView& view();
+    // A key the section has no own line of, from its ancestors.
+    EffectiveValue inherited(const std::string& file, const std::string& section, std::string_view key);
 
     GameLayout layout_;
     std::string gamePath_;

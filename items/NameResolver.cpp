@@ -29,11 +29,20 @@ NameResolver::NameResolver(CellStore& cells, const NameResolverDescriptor& descr
         sectionReader_.emplace(cells, descriptor.sectionsCell, descriptor.filesCell, descriptor.fileCell);
 }
 
-StringList NameResolver::ids(const std::optional<NamedCell>& idsCell, const char* key) const
+std::array<StringList, 2> NameResolver::ids() const
 {
-    if (idsCell)
-        return idsCell->list();
-    return sectionReader_ ? sectionReader_->read(key) : StringList();
+    // Read from the sections, both keys in one look at each.
+    static constexpr std::array<std::string_view, 2> kKeys { "inv_name", "description" };
+    const std::array<const std::optional<NamedCell>*, 2> cells { &nameIds_, &descriptionIds_ };
+    std::array<StringList, 2> ids;
+    if (sectionReader_ && !(nameIds_ && descriptionIds_)) {
+        auto read = sectionReader_->read(kKeys);
+        std::move(read.begin(), read.end(), ids.begin());
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (*cells[i])
+            ids[i] = (*cells[i])->list();
+    return ids;
 }
 
 void NameResolver::resolve()
@@ -41,7 +50,7 @@ void NameResolver::resolve()
     loader_.load();
     const StringList& sections = sections_.list();
 
-    const StringList nameIds = ids(nameIds_, "inv_name");
+    const auto [nameIds, descriptionIds] = ids();
     for (std::size_t i = 0; i < nameIds.size(); ++i) {
         const std::string& id = nameIds[i];
         const bool unnamed = id.empty() && i < sections.size();
@@ -49,7 +58,7 @@ void NameResolver::resolve()
     }
     namesCell_.write(names_);
 
-    for (const auto& id : ids(descriptionIds_, "description"))
+    for (const auto& id : descriptionIds)
         descriptions_->push_back(loader_.find(id).value_or(std::string()));
     descriptionsCell_.write(descriptions_);
 

@@ -8,6 +8,7 @@
 #include "items/SectionTextReader.h"
 #include "items/StringTableLoader.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -40,7 +41,8 @@ public:
     std::function<void()> onDone;
 
 private:
-    StringList ids(const std::optional<NamedCell>& idsCell, const char* key) const;
+    // The name ids and the description ids, from their lists or the sections.
+    std::array<StringList, 2> ids() const;
 
     StringTableLoader loader_;
     NamedCell sections_;

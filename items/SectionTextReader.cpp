@@ -15,16 +15,21 @@ SectionTextReader::SectionTextReader(
 {
 }
 
-StringList SectionTextReader::read(std::string_view key) const
+std::vector<StringList> SectionTextReader::read(std::span<const std::string_view> keys) const
 {
     const StringList& sections = sections_.list();
     const StringList& files = files_.list();
     const bool filePerSection = files.size() == sections.size();
     const std::string file = file_.text();
     EffectiveValues values(currentGame(game_), gamePath_.text());
-    StringList texts;
-    for (std::size_t i = 0; i < sections.size(); ++i)
-        texts.push_back(values.read(filePerSection ? files[i] : file, sections[i], key).text);
+    std::vector<StringList> texts(keys.size());
+    for (auto& list : texts)
+        list.reserve(sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        auto read = values.read(filePerSection ? files[i] : file, sections[i], keys);
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            texts[k].push_back(std::move(read[k].text));
+    }
     return texts;
 }
 

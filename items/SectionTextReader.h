@@ -1,10 +1,12 @@
 #pragma once
-// Reads one key from each section of a list of sections, each in the file
+// Reads keys from each section of a list of sections, each in the file
 // that defines it, as the game takes it: own or inherited.
 
 #include "core/NamedCells.h"
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace quillet
 {
@@ -18,10 +20,11 @@ public:
     SectionTextReader(
         CellStore& cells, std::string_view sectionsCell, std::string_view filesCell, std::string_view fileCell);
 
-    // One value per section, in list order, cleaned as the game takes it; a
-    // key neither the section nor an ancestor has gives an empty value, so
-    // the result stays in step.
-    StringList read(std::string_view key) const;
+    // For each key, one value per section, in list order, cleaned as the
+    // game takes it; a key neither the section nor an ancestor has gives an
+    // empty value, so the lists stay in step. Each section is looked up once
+    // for all the keys.
+    std::vector<StringList> read(std::span<const std::string_view> keys) const;
 
 private:
     NamedCell gamePath_;

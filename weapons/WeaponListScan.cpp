@@ -234,10 +234,13 @@ void WeaponListScan::scan()
     weaponFiles_.write(includes_);
     sortBySlot();
     includes_->clear();
-    readKey("inv_name", invNames_);
+    const NamesAndDescriptions read = readNames();
+    for (int slot = 0; slot < kNamedSlots; ++slot)
+        invNames_[slot].write(read.names[slot]);
     for (int slot = 0; slot < kNamedSlots; ++slot)
         sectionNames_[slot].write(sections_[slot]);
-    readKey("description", descriptions_);
+    for (int slot = 0; slot < kNamedSlots; ++slot)
+        descriptions_[slot].write(read.descriptions[slot]);
     if (onDone)
         onDone();
 }
@@ -300,15 +303,21 @@ void WeaponListScan::sortBySlot()
     outsideIncludes_.write(outside_);
 }
 
-void WeaponListScan::readKey(const char* key, std::array<NamedCell, kNamedSlots>& values)
+WeaponListScan::NamesAndDescriptions WeaponListScan::readNames() const
 {
     // A missing key gives an empty entry, so the lists stay parallel.
+    static constexpr std::array<std::string_view, 2> kKeys { "inv_name", "description" };
+    NamesAndDescriptions read;
     for (int slot = 0; slot < kNamedSlots; ++slot) {
-        auto list = std::make_shared<StringList>();
-        for (std::size_t i = 0; i < files_[slot]->size(); ++i)
-            list->push_back(cleanValue(profile::readText((*files_[slot])[i], (*sections_[slot])[i], key)));
-        values[slot].write(list);
+        read.names[slot] = std::make_shared<StringList>();
+        read.descriptions[slot] = std::make_shared<StringList>();
+        for (std::size_t i = 0; i < files_[slot]->size(); ++i) {
+            const auto values = profile::findTexts((*files_[slot])[i], (*sections_[slot])[i], kKeys);
+            read.names[slot]->push_back(cleanValue(values[0].value_or(std::string())));
+            read.descriptions[slot]->push_back(cleanValue(values[1].value_or(std::string())));
+        }
     }
+    return read;
 }
 
 } // namespace quillet

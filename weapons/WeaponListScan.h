@@ -38,7 +38,12 @@ private:
     // The later games' rule: every weapon section by its effective slot.
     void scanSections();
     void sortBySlot();
-    void readKey(const char* key, std::array<NamedCell, kNamedSlots>& values);
+    // The inv_name and description of every named slot's weapons, per slot,
+    // both keys in one look at each section.
+    struct NamesAndDescriptions {
+        std::array<StringListRef, kNamedSlots> names, descriptions;
+    };
+    NamesAndDescriptions readNames() const;
 
     NamedCell gamePath_;
     NamedCell game_;
