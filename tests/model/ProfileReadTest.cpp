@@ -68,6 +68,25 @@ TEST(ProfileReadTest, ReadsAsThePlatformAndTheGameDo)
     EXPECT_EQ(profile::readText(folder.file("absent.ltx"), "wpn_ak74", "cost"), "");
 }
 
+TEST(ProfileReadTest, SeveralKeysOfASectionReadAsEachAlone)
+{
+    TempFolder folder;
+    writeBytes(folder.file("untidy.ltx"), kUntidy);
+    const std::string file = folder.file("untidy.ltx");
+    // More keys than a section is searched for in its bytes, so that the later
+    // ones come from its key lines; a key asked twice; a missing one.
+    const std::vector<std::string_view> keys { "twice", "COST", "inv_name", "half", "equation", "no equals line",
+        "k", "twice", "absent", "\xCA\xEB\xFE\xF7" };
+    for (const char* section : { "wpn_ak74", "spaced sec", "no_end", "missing" }) {
+        const auto values = profile::findTexts(file, section, keys);
+        ASSERT_EQ(values.size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(values[i], profile::findText(file, section, keys[i])) << section << " / " << keys[i];
+    }
+    const auto absent = profile::findTexts(folder.file("absent.ltx"), "wpn_ak74", keys);
+    EXPECT_EQ(absent, std::vector<std::optional<std::string>>(keys.size()));
+}
+
 TEST(ProfileReadTest, IntegersSectionsAndLimits)
 {
     TempFolder folder;
