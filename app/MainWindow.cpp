@@ -115,22 +115,32 @@ void MainWindow::start()
 void MainWindow::runStartSequence()
 {
     startupCheck_.check();
-    // The lists, names and first records come from one version of each file.
+    // The list, names and first records of the page in front come from one
+    // version of each file.
     const ReadBatch batch;
     gamePathBox_->showGamePath();
     model_.artefactListBuilder.build();
     npcTextureLoader_.load();
-    // Publishes the path of weapons.ltx, which the weapon scan reads.
-    model_.ammoListBuilder.build();
-    model_.weaponListScan.scan();
-    gamePathBox_->showSkippedIncludes();
-    // The lists were built from the game's view, which is kept: counting its
+    // The list was built from the game's view, which is kept: counting its
     // problems reads nothing again.
     problemsButton_->refresh();
     gamePathBox_->showProblemCount(problemsButton_->problemCount());
     // The first tab is in front at start: the artefact page is built before
     // any other, and its load publishes the equipment texture they all cut from.
     showPage(tabs_->currentIndex());
+}
+
+void MainWindow::buildWeaponLists()
+{
+    if (weaponListsBuilt_)
+        return;
+    weaponListsBuilt_ = true;
+    // The ammunition and weapon lists come from one version of each file.
+    const ReadBatch batch;
+    // Publishes the path of weapons.ltx, which the weapon scan reads.
+    model_.ammoListBuilder.build();
+    model_.weaponListScan.scan();
+    gamePathBox_->showSkippedIncludes();
 }
 
 ItemPage* MainWindow::page(int index)
@@ -142,8 +152,12 @@ ItemPage* MainWindow::builtPage(int index)
 {
     if (index < 0 || index >= kPageCount)
         return nullptr;
-    if (!pages_[index])
-        pages_[index] = buildPage(kAllCategories[index]);
+    if (!pages_[index]) {
+        const Category category = kAllCategories[index];
+        if (category == Category::Ammo || category == Category::Slot1 || category == Category::Slot2)
+            buildWeaponLists();
+        pages_[index] = buildPage(category);
+    }
     return pages_[index];
 }
 
@@ -185,6 +199,8 @@ void MainWindow::paintEvent(QPaintEvent* event)
         // zero timer runs once the whole picture is out.
         QTimer::singleShot(0, this, [this] {
             decodingHeldBack_.release();
+            // The weapon scan names the weapon files' folders.
+            buildWeaponLists();
             // What a killed run left is no one's: listing the folders for it
             // waits until the window is out, and no save can come before.
             removeStaleTemporaryFiles(cells_);

@@ -76,6 +76,11 @@ private:
     // so that only the page in front is built before the window appears.
     ItemPage* builtPage(int index);
     ItemPage* buildPage(Category category);
+    // The ammunition list and the weapon scan, which only the pages of those
+    // categories show: built on the first turn after the first paint, or
+    // with the first of those pages built before. The skipped includes the
+    // scan finds go into the game path box's tool-tip. Runs once.
+    void buildWeaponLists();
     // After the first paint, the pages still covered are built one per turn
     // of the event loop, to be ready when the user picks their tab.
     void buildNextCoveredPage();
@@ -102,6 +107,7 @@ private:
     std::optional<QPoint> dragOffset_;
     bool started_ = false;
     bool coveredPagesScheduled_ = false;
+    bool weaponListsBuilt_ = false;
     // The textures are decoded once the window has been painted for the
     // first time, so that the workers do not take a processor from it.
     DecodingHeldBack decodingHeldBack_;

@@ -3,8 +3,10 @@
 
 #include "StartupCheckDialogs.h"
 
+#include "app/GamePathBox.h"
 #include "app/MainWindow.h"
 #include "core/NamedCells.h"
+#include "items/Categories.h"
 #include "items/widgets/DescriptionBox.h"
 #include "items/widgets/ItemPage.h"
 #include "items/widgets/ParamPanel.h"
@@ -77,6 +79,10 @@ TEST_F(MainWindowFirstPaintTest, OnlyThePageInFrontIsBuiltBeforeTheWindowIsFirst
     EXPECT_EQ(front->itemList()->count(), 6);
     EXPECT_EQ(front->itemList()->currentRow(), 0);
     EXPECT_FALSE(front->descriptionBox()->field()->toPlainText().isEmpty());
+    // Only the pages of these categories show their lists.
+    for (Category category : { Category::Ammo, Category::Slot1, Category::Slot2 })
+        EXPECT_TRUE(NamedCell(window.cells(), categoryInfo(category).namesCell).list().empty())
+            << categoryInfo(category).cliName;
 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     waitUntilEverythingIsReady();
@@ -105,6 +111,20 @@ TEST_F(MainWindowFirstPaintTest, ATabChosenBeforeItsPageWasBuiltShowsItFilledAtO
     // Its table file was read when it was built: its first column is 110
     // pixels wide, the built-in one 80.
     EXPECT_EQ(pistols->table()->columnWidth(0), 110);
+}
+
+// The weapon scan runs after the first paint: what it finds still reaches the
+// game path box's tool-tip.
+TEST_F(MainWindowFirstPaintTest, IncludesLeadingOutsideTheGameReachTheToolTipOnceThePagesAreBuilt)
+{
+    const fs::path weaponsLtx = game.path() / "gamedata/config/weapons/weapons.ltx";
+    writeBytes(weaponsLtx, readBytes(weaponsLtx) + "\r\n#include \"..\\..\\..\\..\\outside\\w_x.ltx\"\r\n");
+    window.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    waitUntilEverythingIsReady();
+    EXPECT_TRUE(window.gamePathBox()->toolTip().contains(QStringLiteral(
+        "Пропущены включения, ведущие за пределы папки игры:\n#include \"..\\..\\..\\..\\outside\\w_x.ltx\"")))
+        << window.gamePathBox()->toolTip().toStdString();
 }
 
 // What a killed run left in the game's folders goes once the window is out:
