@@ -39,6 +39,12 @@ inline bool holdsAsciiUpper(std::string_view text)
         if (foldAsciiWord(word) != word)
             return true;
     }
+    // The rest of a longer text as its last eight bytes, looked at again in part.
+    if (pos < text.size() && text.size() >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + text.size() - 8, 8);
+        return foldAsciiWord(word) != word;
+    }
     for (; pos < text.size(); ++pos)
         if (text[pos] >= 'A' && text[pos] <= 'Z')
             return true;
@@ -66,6 +72,12 @@ inline bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b)
         std::memcpy(&y, b.data() + i, 8);
         if (x != y && foldAsciiWord(x) != foldAsciiWord(y))
             return false;
+    }
+    if (i < a.size() && a.size() >= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + a.size() - 8, 8);
+        std::memcpy(&y, b.data() + b.size() - 8, 8);
+        return x == y || foldAsciiWord(x) == foldAsciiWord(y);
     }
     for (; i < a.size(); ++i)
         if (foldAscii(a[i]) != foldAscii(b[i]))

@@ -7,6 +7,7 @@
 
 #include "core/AsciiCase.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -95,17 +96,40 @@ private:
             std::memcpy(&word, bytes, 8);
             mix(word);
         }
-        if (left > 0) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes, left);
-            mix(word);
-        }
+        if (left > 0)
+            mix(tailWord(bytes, left, name.size()));
         hash ^= hash >> 33;
         hash *= 0xFF51AFD7ED558CCDull;
         hash ^= hash >> 33;
         hash *= 0xC4CEB9FE1A85EC53ull;
         hash ^= hash >> 33;
         return hash;
+    }
+
+    // The last 1 to 7 bytes of a name as one word, zero above them, as a
+    // copy of them into a cleared word gives it on a little-endian
+    // processor: read with whole loads, not a copy of a varying length,
+    // which costs a call for every name.
+    static std::uint64_t tailWord(const char* bytes, std::size_t left, std::size_t size)
+    {
+        std::uint64_t word = 0;
+        if constexpr (std::endian::native != std::endian::little) {
+            std::memcpy(&word, bytes, left);
+        } else if (size >= 8) {
+            // The eight bytes that end the name; the ones before the tail shift out.
+            std::memcpy(&word, bytes + left - 8, 8);
+            word >>= 64 - 8 * left;
+        } else if (left >= 4) {
+            std::uint32_t low, high;
+            std::memcpy(&low, bytes, 4);
+            std::memcpy(&high, bytes + left - 4, 4);
+            word = low | (std::uint64_t { high } << (8 * (left - 4)));
+        } else {
+            const auto byte
+                = [&](std::size_t i) { return std::uint64_t { static_cast<unsigned char>(bytes[i]) }; };
+            word = byte(0) | (byte(left / 2) << (8 * (left / 2))) | (byte(left - 1) << (8 * (left - 1)));
+        }
+        return word;
     }
 
     static bool same(std::string_view a, std::string_view b)

@@ -78,5 +78,38 @@ TEST(AsciiCaseTest, ANameTableTellsNamesApartOnlyByASCIILetterCase)
     }
 }
 
+// A name of every length up to past two words, changed in each place: in
+// the case of a letter it is the same name without case, in any other way
+// another; the last bytes of a name, looked at apart from its whole words,
+// count like every other.
+TEST(AsciiCaseTest, EveryPlaceOfANameCountsInComparesAndTables)
+{
+    struct Change {
+        char from, to;
+        bool sameWithoutCase;
+    };
+    const Change changes[]
+        = { { 'q', 'Q', true }, { 'q', 'r', false }, { 'q', '\xF1', false }, { 'q', '\0', false } };
+    for (std::size_t length = 1; length <= 20; ++length)
+        for (std::size_t place = 0; place < length; ++place)
+            for (const Change& change : changes) {
+                std::string stored;
+                for (std::size_t i = 0; i < length; ++i)
+                    stored += static_cast<char>('a' + i % 16);
+                stored[place] = change.from;
+                std::string asked = stored;
+                asked[place] = change.to;
+                EXPECT_EQ(equalsIgnoreAsciiCase(stored, asked), change.sameWithoutCase) << length << " " << place;
+                NameTable<std::size_t, NameCase::IgnoreAscii> folded;
+                NameTable<std::size_t, NameCase::Exact> exact;
+                folded.tryEmplace(stored, length);
+                exact.tryEmplace(stored, length);
+                EXPECT_EQ(folded.find(asked) != nullptr, change.sameWithoutCase) << length << " " << place;
+                EXPECT_EQ(exact.find(asked), nullptr) << length << " " << place;
+                ASSERT_NE(exact.find(stored), nullptr) << length << " " << place;
+                EXPECT_EQ(*exact.find(stored), length);
+            }
+}
+
 } // namespace
 } // namespace quillet
