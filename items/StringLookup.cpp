@@ -3,7 +3,6 @@
 #include "core/ByteSearch.h"
 #include "core/TextSearch.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace quillet
@@ -99,8 +98,7 @@ void StringLookup::readEntries()
             wants = idEnd == std::string_view::npos ? Wants::Marker : Wants::Text;
             next = idStart;
         } else if (wants == Wants::Text && pos >= idEnd + kIdEnd.size() && rest.starts_with(kTextStart)) {
-            const bool idOnOneLine
-                = std::none_of(data + idStart, data + idEnd, [](char c) { return c == '\r' || c == '\n'; });
+            const bool idOnOneLine = nextOf<'\r', '\n'>(all.substr(0, idEnd), idStart) == idEnd;
             textBegin = pos + kTextStart.size();
             wants = idOnOneLine ? Wants::TextEnd : Wants::Marker;
             next = textBegin;
