@@ -99,21 +99,17 @@ const GameValue* GameSection::ownValue(std::string_view key) const
     if (!read_.load(std::memory_order_acquire)) {
         const std::lock_guard lock(sectionReading);
         if (!read_.load(std::memory_order_relaxed)) {
-            for (const auto& [asked, found] : asked_)
-                if (asked == key)
-                    return found;
-            if (searches_ < kSearchedKeys && GameLtxFile::searchable(key)) {
-                ++searches_;
-                if (searched_.empty()) {
-                    searched_.reserve(kSearchedKeys);
-                    asked_.reserve(kSearchedKeys);
-                }
+            for (const Search& search : searches_)
+                if (search.key == key)
+                    return search.found ? &search.value : nullptr;
+            if (searches_.size() < kSearchedKeys && GameLtxFile::searchable(key)) {
+                if (searches_.empty())
+                    searches_.reserve(kSearchedKeys);
                 const auto line = GameLtxFile::lastKeyOf(*head_, key);
-                const GameValue* found = line
-                    ? &searched_.emplace_back(GameValue { line->name, line->rawValue, name, file })
-                    : nullptr;
-                asked_.emplace_back(key, found);
-                return found;
+                const Search& search = searches_.emplace_back(Search { std::string(key),
+                    line ? GameValue { line->name, line->rawValue, name, file } : GameValue {},
+                    line.has_value() });
+                return search.found ? &search.value : nullptr;
             }
         }
     }
@@ -182,9 +178,18 @@ GameView::GameView(const GameLayout& layout, std::string gamePath)
         if (found.version)
             load(path, std::move(key), *found.version, state);
     }
-    for (GameSection& section : owned_)
+    for (std::size_t i = 0; i < sectionCount_; ++i) {
+        GameSection& section = sectionBlocks_[i / kSectionBlock][i % kSectionBlock];
         section.loadedParents = std::span<const GameSection* const>(parentLinks_)
                                     .subspan(section.parentRange_.first, section.parentRange_.second);
+    }
+}
+
+GameSection& GameView::newSection()
+{
+    if (sectionCount_ % kSectionBlock == 0)
+        sectionBlocks_.push_back(std::make_unique<GameSection[]>(kSectionBlock));
+    return sectionBlocks_.back()[sectionCount_++ % kSectionBlock];
 }
 
 bool GameView::loaded(const std::string& native) const
@@ -253,7 +258,7 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
                 std::string((*first)->file) });
             continue;
         }
-        GameSection& section = owned_.emplace_back();
+        GameSection& section = newSection();
         section.name = mark.name;
         section.spelling = mark.spelling;
         section.file = file;

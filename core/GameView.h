@@ -78,9 +78,13 @@ private:
     // the lines found so (never more than kSearchedKeys, so never moved);
     // each key as asked with what was found, so that a key asked again (the
     // slot of a parent, once for every child) is not looked for again.
-    mutable std::uint8_t searches_ = 0;
-    mutable std::vector<GameValue> searched_;
-    mutable std::vector<std::pair<std::string, const GameValue*>> asked_;
+    struct Search {
+        std::string key;
+        GameValue value;
+        bool found = false;
+    };
+    // Room for kSearchedKeys made at the first search, in one allocation.
+    mutable std::vector<Search> searches_;
 };
 
 // Folded key name → the effective value of every key it has, own or inherited.
@@ -155,7 +159,13 @@ private:
     const std::string* nativeOfLoaded(std::string_view file) const;
 
     std::string gamePath_;
-    std::deque<GameSection> owned_;
+    // The sections in blocks that never move (the name table and the views
+    // point at them): a deque of a class this large would allocate for
+    // every second section.
+    static constexpr std::size_t kSectionBlock = 128;
+    GameSection& newSection();
+    std::vector<std::unique_ptr<GameSection[]>> sectionBlocks_;
+    std::size_t sectionCount_ = 0;
     std::vector<const GameSection*> order_;
     NameTable<const GameSection*, NameCase::IgnoreAscii> byName_;
     std::vector<const GameSection*> parentLinks_; // every section's loaded parents, in load order
