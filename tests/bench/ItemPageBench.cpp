@@ -1,5 +1,6 @@
 // What the user waits for on an item page with the real game's items:
-// selecting an item (read, show, description, icon) and "Вставить все"; and
+// selecting an item (read, show, description, icon) on each of the five
+// pages, and "Вставить все"; and
 // "Вставить все" on a game with 139 artefacts, as a big mod has.
 
 #include "ScaledGame.h"
@@ -73,9 +74,12 @@ void insertAllOf139Artefacts(benchmark::State& state)
     insertAll(state, Category::Artefact, game.path());
 }
 
+BENCHMARK_CAPTURE(selectItems, artefact, Category::Artefact)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(selectItems, outfit, Category::Outfit)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(selectItems, ammunition, Category::Ammo)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(selectItems, pistol, Category::Slot1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(selectItems, rifle, Category::Slot2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(insertAllOfTheGame, rifles, Category::Slot2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(selectItems, ammunition, Category::Ammo)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(insertAllOfTheGame, ammunition, Category::Ammo)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(insertAllOf139Artefacts)->Unit(benchmark::kMillisecond);
