@@ -335,17 +335,35 @@ void ParamPanel::showLabelText(QLabel* label, const QString& text)
     // has that text and its size.
     if (label->text() == text)
         return;
-    if (labelSizeHolds_ == 0)
-        return setLabelText(label, text);
     label->setText(text);
+    if (labelSizeHolds_ == 0)
+        return sizeLabel(label);
     if (std::find(unsizedLabels_.begin(), unsizedLabels_.end(), label) == unsizedLabels_.end())
         unsizedLabels_.push_back(label);
+}
+
+void ParamPanel::sizeLabel(QLabel* label)
+{
+    // Value labels show names and paths of the game's files: a few hundred
+    // texts at most, kept as long as the page.
+    constexpr qsizetype kMostTexts = 1024;
+    LabelSizes& known = labelSizes_[label];
+    if (known.font != label->font()) {
+        known.font = label->font();
+        known.sizes.clear();
+    }
+    if (const auto found = known.sizes.constFind(label->text()); found != known.sizes.cend())
+        return label->resize(*found);
+    label->adjustSize();
+    if (known.sizes.size() == kMostTexts)
+        known.sizes.clear();
+    known.sizes.insert(label->text(), label->size());
 }
 
 void ParamPanel::sizeHeldLabels()
 {
     for (QLabel* label : unsizedLabels_)
-        label->adjustSize();
+        sizeLabel(label);
     unsizedLabels_.clear();
 }
 

@@ -12,6 +12,10 @@
 #include "core/TData.h"
 #include "items/widgets/PanelDescriptor.h"
 
+#include <QFont>
+#include <QHash>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <map>
@@ -129,6 +133,7 @@ private:
     void setMarked(int editIndex, bool marked);
     void makeRoomAfter(QLabel* label);
     void showLabelText(QLabel* label, const QString& text);
+    void sizeLabel(QLabel* label);
     void sizeHeldLabels();
 
     const PanelDescriptor& descriptor_;
@@ -144,6 +149,14 @@ private:
     std::vector<std::pair<int, QWidget*>> tabStops_;
     std::vector<std::pair<QString, QLabel*>> captions_; // (text of the table, label)
     std::vector<std::pair<int, QWidget*>> rowControls_; // (edit index, field)
+    // The size each value label took for each text it showed, in the font
+    // it had: an item picked again sizes its labels without laying their
+    // texts out.
+    struct LabelSizes {
+        QFont font;
+        QHash<QString, QSize> sizes;
+    };
+    std::map<const QLabel*, LabelSizes> labelSizes_;
     int labelSizeHolds_ = 0;
     std::vector<QLabel*> unsizedLabels_; // new text, sized when the holds end
     std::vector<PendingField> pendingFields_; // in the descriptor's order

@@ -257,6 +257,19 @@ TEST(ItemPage, InsertAllLeavesEveryValueLabelSizedToItsText)
     EXPECT_GT(changed, 0);
 }
 
+TEST(ItemPage, EveryValueLabelIsSizedToItsTextAsItemsArePickedBackAndForth)
+{
+    OpenPage open(Category::Slot2);
+    const int last = open.page.itemList()->count() - 1;
+    const QList<QLabel*> labels = open.page.panel()->findChildren<QLabel*>();
+    // Items picked for the first time and again, each after others.
+    for (const int row : { 0, 1, last, 0, 1, 0, last }) {
+        open.select(row);
+        for (const QLabel* label : labels)
+            EXPECT_EQ(label->size(), label->sizeHint()) << row << " " << label->text().toStdString();
+    }
+}
+
 TEST(ItemPage, InsertAllLeavesTheIconOfTheLastItemRead)
 {
     // Nothing selected: the last item read stays on the panel, its icon too,
