@@ -1,6 +1,8 @@
 #include "items/widgets/ItemPage.h"
 
 #include "core/FileCache.h"
+#include "core/Lines.h"
+#include "core/Paths.h"
 #include "items/GameDescriptor.h"
 #include "items/RecordReaderLayout.h"
 #include "items/TableRow.h"
@@ -13,6 +15,7 @@
 #include "items/widgets/ParamPanel.h"
 #include "items/widgets/QtText.h"
 #include "items/widgets/SummaryTable.h"
+#include "items/widgets/SummaryTableFace.h"
 
 #include <QEvent>
 #include <QListWidget>
@@ -81,7 +84,7 @@ ItemPage::ItemPage(
                                                   : ParamPanel::FieldsMade::AtOnce))
     , iconBox_(new IconBox(cells, iconBoxDescriptor(category), this))
     , description_(new DescriptionBox(descriptor_.description, this))
-    , table_(new SummaryTable(this))
+    , table_(panel_->fieldsPending() ? nullptr : new SummaryTable(this))
     , channelMap_(new ChannelMap(
           *panel_, [this] { return selectedRow(); }, this))
     , keyReader_(cells, category)
@@ -105,14 +108,8 @@ ItemPage::ItemPage(
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, &ItemPage::insertRow);
 
-    table_->setGeometry(descriptor_.table);
-    QFont tableFont = font();
-    if (descriptor_.tableFontFamily)
-        tableFont.setFamily(QString::fromUtf8(descriptor_.tableFontFamily));
-    tableFont.setPointSize(descriptor_.tableFontPoints);
-    table_->setFont(tableFont);
-    table_->setToolTip(QStringLiteral("табличное представление показателей."));
-    table_->setColumns(descriptor_.initialColumns);
+    if (table_)
+        setUpTable();
 
     buildButtons();
     filter_
@@ -131,14 +128,71 @@ ItemPage::ItemPage(
     connect(channelMap_, &ChannelMap::reselect, this, &ItemPage::selectByIndex);
 
     adaptToGame(*panel_, category, currentGame(NamedCell(cells, "game")));
-    // The panel's fields join the tab chain when they are made.
-    if (panel_->fieldsPending())
-        connect(panel_, &ParamPanel::fieldsMade, this, &ItemPage::applyTabOrder);
-    else
+    // The table and the panel's fields join the tab chain when they are made.
+    if (panel_->fieldsPending()) {
+        connect(panel_, &ParamPanel::fieldsMade, this, [this] {
+            table();
+            applyTabOrder();
+        });
+    } else {
+        table();
         applyTabOrder();
+    }
 }
 
 ItemPage::~ItemPage() = default;
+
+QFont ItemPage::tableFont() const
+{
+    QFont tableFont = font();
+    if (descriptor_.tableFontFamily)
+        tableFont.setFamily(QString::fromUtf8(descriptor_.tableFontFamily));
+    tableFont.setPointSize(descriptor_.tableFontPoints);
+    return tableFont;
+}
+
+void ItemPage::setUpTable()
+{
+    table_->setGeometry(descriptor_.table);
+    table_->setFont(tableFont());
+    table_->setToolTip(QStringLiteral("табличное представление показателей."));
+    table_->setColumns(descriptor_.initialColumns);
+}
+
+SummaryTable* ItemPage::table() const
+{
+    if (table_)
+        return table_;
+    // Making the table changes nothing it shows.
+    auto* page = const_cast<ItemPage*>(this);
+    page->table_ = new SummaryTable(page);
+    page->setUpTable();
+    if (tableFace_) {
+        table_->loadFile(categoryInfo(category_).tableFile);
+        // In its stand-in's place among the page's controls.
+        table_->stackUnder(tableFace_);
+        table_->show();
+        tableFace_->handOver(table_);
+        tableFace_->deleteLater();
+        page->tableFace_ = nullptr;
+    }
+    return table_;
+}
+
+void ItemPage::loadTable()
+{
+    const char* file = categoryInfo(category_).tableFile;
+    if (!table_ && !tableFace_) {
+        const std::vector<std::string> lines = splitLines(readFile(file).value_or(std::string()));
+        std::vector<ColumnDefinition> columns
+            = lines.size() == 1 ? parseColumnDefinitions(lines.front()) : std::vector<ColumnDefinition>();
+        if (SummaryTableFace::standsFor(columns, *this, descriptor_.table.width())) {
+            tableFace_ = new SummaryTableFace(std::move(columns), descriptor_.table, tableFont(), this);
+            return;
+        }
+    }
+    table()->loadFile(file);
+}
 
 void ItemPage::buildButtons()
 {
@@ -166,15 +220,17 @@ void ItemPage::buildButtons()
     buttons_[Refresh]->setEnabled(false);
     connect(buttons_[Insert], &QPushButton::clicked, this, &ItemPage::insertRow);
     connect(buttons_[InsertAll], &QPushButton::clicked, this, &ItemPage::insertAllRows);
-    connect(buttons_[Delete], &QPushButton::clicked, table_, &SummaryTable::deleteSelectedRow);
-    connect(buttons_[Clear], &QPushButton::clicked, table_, &SummaryTable::deleteAllRows);
+    connect(buttons_[Delete], &QPushButton::clicked, this, [this] { table()->deleteSelectedRow(); });
+    connect(buttons_[Clear], &QPushButton::clicked, this, [this] { table()->deleteAllRows(); });
     connect(buttons_[Save], &QPushButton::clicked, channelMap_, &ChannelMap::save);
 }
 
 void ItemPage::applyTabOrder()
 {
     std::vector<std::pair<int, QWidget*>> stops { { descriptor_.listTabOrder, list_ },
-        { descriptor_.description.tabOrder, description_->field() }, { descriptor_.tableTabOrder, table_ } };
+        { descriptor_.description.tabOrder, description_->field() } };
+    if (table_)
+        stops.emplace_back(descriptor_.tableTabOrder, table_);
     for (size_t i = 0; i < buttons_.size(); ++i)
         stops.emplace_back(descriptor_.buttonTabOrders[i], buttons_[i]);
     for (const auto& stop : panel_->tabStops())
@@ -197,7 +253,7 @@ void ItemPage::load()
 {
     if (category_ == Category::Artefact)
         iconBox_->loadTexture();
-    table_->loadFile(categoryInfo(category_).tableFile);
+    loadTable();
     bool oneLineEach = true;
     for (const std::string& name : names_.list()) {
         auto* item = new QListWidgetItem(toQString(name), list_);
@@ -332,7 +388,7 @@ void ItemPage::insertRow()
                 from << inheritedFrom[number - 1];
         cellsInheritedFrom << from.join(QLatin1Char('\n'));
     }
-    table_->appendRow(cells, cellsInheritedFrom);
+    table()->appendRow(cells, cellsInheritedFrom);
 }
 
 void ItemPage::insertAllRows()

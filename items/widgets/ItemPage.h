@@ -29,6 +29,7 @@ class IconBox;
 class ListFilter;
 class ParamPanel;
 class SummaryTable;
+class SummaryTableFace;
 
 class ItemPage : public QWidget
 {
@@ -36,7 +37,8 @@ class ItemPage : public QWidget
 public:
     // The descriptor is the category's (app/PageDescriptors.h) and outlives the page.
     // The page in front at start has its panel make its fields after the
-    // window's first paint (ParamPanel).
+    // window's first paint (ParamPanel), and its summary table with them: an
+    // empty table is painted by a stand-in until then (SummaryTableFace).
     enum class Start { Covered, InFrontBeforeFirstPaint };
     ItemPage(CellStore& cells, Category category, const PageDescriptor& descriptor, QWidget* mainForm,
         Start start = Start::Covered);
@@ -56,7 +58,10 @@ public:
     // The page's controls, for the main window's tests and the page's own.
     QListWidget* itemList() const { return list_; }
     ParamPanel* panel() const { return panel_; }
-    SummaryTable* table() const { return table_; }
+    // Makes the table first if its stand-in still paints it.
+    SummaryTable* table() const;
+    // Whether the summary table is not made yet.
+    bool tablePending() const { return table_ == nullptr; }
     DescriptionBox* descriptionBox() const { return description_; }
     IconBox* iconBox() const { return iconBox_; }
     QPushButton* button(int index) const { return buttons_.at(index); }
@@ -83,6 +88,11 @@ signals:
 
 private:
     void buildButtons();
+    void setUpTable();
+    QFont tableFont() const;
+    // Reads the table file into the table, or into a stand-in while the
+    // panel's fields wait for the first paint and the file has no row.
+    void loadTable();
     void applyTabOrder();
     int selectedRow() const; // −1 when no item is selected
     void selectByIndex(const TData& index);
@@ -102,6 +112,7 @@ private:
     IconBox* iconBox_;
     DescriptionBox* description_;
     SummaryTable* table_;
+    SummaryTableFace* tableFace_ = nullptr;
     ChannelMap* channelMap_;
     std::array<QPushButton*, 6> buttons_ {};
     ListFilter* filter_;

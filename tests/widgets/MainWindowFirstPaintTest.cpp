@@ -5,6 +5,7 @@
 
 #include "app/GamePathBox.h"
 #include "app/MainWindow.h"
+#include "app/PageDescriptors.h"
 #include "core/NamedCells.h"
 #include "items/Categories.h"
 #include "items/widgets/DescriptionBox.h"
@@ -14,6 +15,7 @@
 #include "items/widgets/SummaryTable.h"
 #include "support/TempFolder.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -127,6 +129,25 @@ TEST_F(MainWindowFirstPaintTest, IncludesLeadingOutsideTheGameReachTheToolTipOnc
         << window.gamePathBox()->toolTip().toStdString();
 }
 
+// A click on the table's face before the table is made reaches the table:
+// on a column's header it sorts by that column.
+TEST_F(MainWindowFirstPaintTest, AClickOnTheTableBeforeItIsMadeSortsByThatColumn)
+{
+    window.start();
+    ItemPage* front = window.page(0);
+    ASSERT_TRUE(front->tablePending());
+    const QRect place = pageDescriptor(Category::Artefact).table;
+    // The second column's header: the first is 100 pixels wide.
+    const QPoint header = place.topLeft() + QPoint(120, 8);
+    QWidget* face = front->childAt(header);
+    ASSERT_NE(face, nullptr);
+    QTest::mouseClick(face, Qt::LeftButton, {}, face->mapFrom(front, header));
+    EXPECT_FALSE(front->tablePending());
+    const QHeaderView* columns = front->table()->horizontalHeader();
+    EXPECT_TRUE(columns->isSortIndicatorShown());
+    EXPECT_EQ(columns->sortIndicatorSection(), 1);
+}
+
 // What a killed run left in the game's folders goes once the window is out:
 // listing the folders for it is no part of the way to the first paint.
 TEST_F(MainWindowFirstPaintTest, StaleTemporaryFilesAreRemovedAfterTheFirstPaint)
@@ -183,18 +204,25 @@ TEST_F(MainWindowFirstPaintTest, TheFirstPaintShowsTheListDescriptionAndParamete
 {
     FirstPaintPicture first(window);
     bool facesAtFirstPaint = false;
-    first.whenTaken = [this, &facesAtFirstPaint] { facesAtFirstPaint = window.page(0)->panel()->fieldsPending(); };
+    bool tableFaceAtFirstPaint = false;
+    first.whenTaken = [&] {
+        facesAtFirstPaint = window.page(0)->panel()->fieldsPending();
+        tableFaceAtFirstPaint = window.page(0)->tablePending();
+    };
     window.start();
     ASSERT_TRUE(QTest::qWaitFor([&first] { return !first.picture.isNull(); }));
     EXPECT_TRUE(facesAtFirstPaint);
+    EXPECT_TRUE(tableFaceAtFirstPaint);
     waitUntilEverythingIsReady();
     const QImage ready = window.grab().toImage();
 
     const ItemPage* front = window.page(0);
-    // The panel's fields are faces at the first paint, line edits once ready.
+    // The panel's fields and the table are faces at the first paint, real
+    // controls once ready.
     EXPECT_FALSE(front->panel()->fieldsPending());
-    for (const QWidget* shown :
-        std::initializer_list<const QWidget*> { front->itemList(), front->descriptionBox(), front->panel() }) {
+    EXPECT_FALSE(front->tablePending());
+    for (const QWidget* shown : std::initializer_list<const QWidget*> {
+             front->itemList(), front->descriptionBox(), front->panel(), front->table() }) {
         SCOPED_TRACE(shown->metaObject()->className());
         const QRect area = shown->geometry().translated(front->pos());
         EXPECT_EQ(first.picture.copy(area), ready.copy(area));
