@@ -71,7 +71,7 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
     auto folded = [this](std::string_view name) -> std::string_view {
         if (!holdsAsciiUpper(name))
             return name;
-        return folded_.emplace_back(foldAsciiCase(name));
+        return folded_.emplace_front(foldAsciiCase(name));
     };
     // Each head's parents as a range of parents_, made spans once it stops growing.
     std::vector<std::pair<std::size_t, std::size_t>> parentRanges;

@@ -12,7 +12,7 @@
 // read. Keeps views into the bytes it was built from.
 
 #include <cstddef>
-#include <deque>
+#include <forward_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -77,7 +77,9 @@ private:
     std::string_view bytes_;
     std::vector<GameLtxMark> marks_;
     std::vector<std::string_view> parents_; // every head's parents, in head order
-    std::deque<std::string> folded_; // lowercased names that were not already
+    // Lowercased names that were not already; few files have any, and an
+    // empty list allocates nothing, where an empty deque allocates twice.
+    std::forward_list<std::string> folded_;
 };
 
 } // namespace quillet

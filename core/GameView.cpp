@@ -252,7 +252,8 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
             }
             continue;
         }
-        if (const auto first = byName_.find(mark.name)) {
+        const std::uint64_t nameHash = byName_.hash(mark.name);
+        if (const auto first = byName_.find(mark.name, nameHash)) {
             // The game stops here; the first definition counts.
             problems_.push_back({ GameProblem::Kind::DuplicateSection, path, lineOf(mark), std::string(mark.name),
                 std::string((*first)->file) });
@@ -274,7 +275,7 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
                     std::string(mark.name) });
         }
         section.parentRange_.second = parentLinks_.size() - section.parentRange_.first;
-        byName_.tryEmplace(mark.name, &section);
+        byName_.tryEmplace(mark.name, &section, nameHash);
         order_.push_back(&section);
     }
     files_[ordinal].subtreeEnd = files_.size();

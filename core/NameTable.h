@@ -26,9 +26,18 @@ public:
     // held for the name (valid until the next call) and whether this call added it.
     std::pair<const Value*, bool> tryEmplace(std::string_view name, Value value)
     {
+        return tryEmplace(name, std::move(value), hashOf(name));
+    }
+
+    const Value* find(std::string_view name) const { return find(name, hashOf(name)); }
+
+    // The same with the name's hash taken once by hash(): a name looked for
+    // and then added is hashed once.
+    static std::uint64_t hash(std::string_view name) { return hashOf(name); }
+    std::pair<const Value*, bool> tryEmplace(std::string_view name, Value value, std::uint64_t hash)
+    {
         if ((size_ + 1) * 2 > slots_.size())
             grow();
-        const std::uint64_t hash = hashOf(name);
         Slot* slot = probe(name, hash);
         if (slot->used)
             return { &slot->value, false };
@@ -37,11 +46,11 @@ public:
         return { &slot->value, true };
     }
 
-    const Value* find(std::string_view name) const
+    const Value* find(std::string_view name, std::uint64_t hash) const
     {
         if (slots_.empty())
             return nullptr;
-        const Slot* slot = const_cast<NameTable*>(this)->probe(name, hashOf(name));
+        const Slot* slot = const_cast<NameTable*>(this)->probe(name, hash);
         return slot->used ? &slot->value : nullptr;
     }
 
