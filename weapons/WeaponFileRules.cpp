@@ -69,15 +69,16 @@ std::optional<std::int32_t> slotValue(const StringList& lines)
 
 std::optional<std::int32_t> slotValue(std::string_view bytes)
 {
-    // A line starts at the file's start or after a CR or LF: each start is
-    // looked at, the lines' bytes are passed over many at a time.
-    for (std::size_t pos = 0;; ++pos) {
-        if (bytes.substr(pos, 4) == "slot")
+    // The first "slot" that starts a line (at the file's start or after a CR
+    // or LF), found by the wide search for the word in either case, which
+    // passes over the lines' bytes many at a time.
+    constexpr std::string_view kSlot = "slot";
+    for (std::size_t pos = nextIgnoringAsciiCase(bytes, kSlot, 0); pos < bytes.size();
+         pos = nextIgnoringAsciiCase(bytes, kSlot, pos + 1))
+        if (bytes.substr(pos, kSlot.size()) == kSlot
+            && (pos == 0 || bytes[pos - 1] == '\r' || bytes[pos - 1] == '\n'))
             return valueOfSlotLine(lineAround(bytes, pos));
-        pos = nextOf<'\r', '\n'>(bytes, pos);
-        if (pos == bytes.size())
-            return std::nullopt;
-    }
+    return std::nullopt;
 }
 
 std::string weaponSectionName(std::string_view path)

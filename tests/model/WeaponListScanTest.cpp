@@ -76,6 +76,11 @@ TEST(WeaponFileRulesTest, TheFirstSlotLineDecides)
         { "[wpn_x]\r\nsome_long_key_name_here = a value that holds slot = 3\r\nslot = 2\r\n", 2 },
         { "[wpn_x]\r\nsome_long_key_name_here = a value that holds\rslot = 3 after a lone CR\n", 3 },
         { "[wpn_x]\r\nsome_long_key_name_here = a value that holds slot = 3\r\n", std::nullopt },
+        // The word in another case is no slot line; one at the very end has no "=".
+        { "SLOT = 2\r\nSlot = 3\r\nslot = 1\r\n", 1 },
+        { "Slot = 2\r\n", std::nullopt },
+        { "\nslot=4", 4 },
+        { "[wpn_x]\r\nslot", std::nullopt },
     };
     // The scan reads the slot from the file's bytes; its lines decide alike.
     for (const auto& [text, value] : cases) {
