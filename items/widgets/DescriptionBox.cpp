@@ -4,9 +4,13 @@
 
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace quillet
 {
@@ -33,6 +37,10 @@ protected:
     }
 };
 
+// Descriptions kept laid out: those of a long item list, each a few tens of
+// kilobytes with its shaped glyphs.
+constexpr size_t kKeptTexts = 64;
+
 } // namespace
 
 DescriptionBox::DescriptionBox(const DescriptionBoxPlace& place, QWidget* page)
@@ -41,7 +49,7 @@ DescriptionBox::DescriptionBox(const DescriptionBoxPlace& place, QWidget* page)
     , tabOrder_(place.tabOrder)
     , bringToFront_(place.bringToFront)
 {
-    auto* document = new QTextDocument(field_);
+    auto* document = new QTextDocument(this);
     document->setDocumentLayout(new GlyphKeepingLayout(document));
     field_->setDocument(document);
     setGeometry(place.groupBox);
@@ -55,12 +63,81 @@ DescriptionBox::DescriptionBox(const DescriptionBoxPlace& place, QWidget* page)
 
 void DescriptionBox::setText(const TData& text)
 {
-    // Emptied first: a cursor that selects the whole new text would else lay
-    // it out once more before the document does.
-    field_->clear();
-    field_->setPlainText(toQString(text.toText()));
+    const QString shown = toQString(text.toText());
+    QTextDocument* previous = field_->document();
+    // From the top: the field keeps where it was scrolled to across documents.
+    field_->verticalScrollBar()->setValue(0);
+    if (QTextDocument* kept = keptDocument(shown)) {
+        field_->setDocument(kept);
+    } else {
+        QTextDocument* document = newDocument(shown);
+        // Emptied first: a cursor that selects the whole new text would else
+        // lay it out once more before the document does.
+        if (document == field_->document())
+            field_->clear();
+        else
+            field_->setDocument(document);
+        field_->setPlainText(shown); // laid out for the field as it goes in
+    }
+    if (previous != field_->document() && !isKept(previous))
+        delete previous;
+    // The cursor at the start, nothing selected, as a new text has it.
+    field_->setTextCursor(QTextCursor(field_->document()));
     if (bringToFront_)
         raise();
+}
+
+QTextDocument* DescriptionBox::keptDocument(const QString& text)
+{
+    const auto found
+        = std::find_if(kept_.begin(), kept_.end(), [&text](const Kept& kept) { return kept.text == text; });
+    if (found == kept_.end())
+        return nullptr;
+    const Kept kept = *found;
+    kept_.erase(found);
+    // Laid out for another width or font: made anew.
+    if (kept.width != field_->viewport()->width()
+        || kept.document->defaultFont() != field_->document()->defaultFont()) {
+        if (kept.document != field_->document())
+            delete kept.document;
+        return nullptr;
+    }
+    kept_.push_back(kept);
+    return kept.document;
+}
+
+QTextDocument* DescriptionBox::newDocument(const QString& text)
+{
+    // With none kept (the first text), the field's document takes it.
+    QTextDocument* document = field_->document();
+    if (!kept_.empty()) {
+        document = new QTextDocument(this);
+        document->setDocumentLayout(new GlyphKeepingLayout(document));
+        document->setDefaultFont(field_->document()->defaultFont());
+        if (!layoutOwner_) {
+            layoutOwner_ = new QPlainTextEdit(this);
+            layoutOwner_->hide();
+            // Ours: the owner deletes a document of its own once it takes another.
+            ownerBlank_ = new QTextDocument(this);
+            ownerBlank_->setDocumentLayout(new QPlainTextDocumentLayout(ownerBlank_));
+        }
+        layoutOwner_->viewport()->resize(field_->viewport()->size());
+        layoutOwner_->setDocument(document);
+        layoutOwner_->setDocument(ownerBlank_);
+    }
+    if (kept_.size() == kKeptTexts) {
+        // Not the field's own document: that is the one shown last, at the back.
+        delete kept_.front().document;
+        kept_.erase(kept_.begin());
+    }
+    kept_.push_back({ text, document, field_->viewport()->width() });
+    return document;
+}
+
+bool DescriptionBox::isKept(const QTextDocument* document) const
+{
+    return std::any_of(
+        kept_.begin(), kept_.end(), [document](const Kept& kept) { return kept.document == document; });
 }
 
 } // namespace quillet

@@ -4,8 +4,12 @@
 #include "core/TData.h"
 
 #include <QGroupBox>
+#include <QString>
+
+#include <vector>
 
 class QPlainTextEdit;
+class QTextDocument;
 
 namespace quillet
 {
@@ -30,7 +34,26 @@ public:
     int tabOrder() const { return tabOrder_; }
 
 private:
+    // A document of each text shown last with the width of the field it was
+    // laid out for, the one shown last at the back.
+    struct Kept {
+        QString text;
+        QTextDocument* document;
+        int width;
+    };
+    QTextDocument* keptDocument(const QString& text);
+    QTextDocument* newDocument(const QString& text);
+    bool isKept(const QTextDocument* document) const;
+
     QPlainTextEdit* field_;
+    // Never shown: it takes each new document before the field, and Qt then
+    // keeps the document's layout for it and does not lay the text out again
+    // each time the field takes the document back (as it does for the view
+    // that took the document first). Made with the second text, after the
+    // window's first paint.
+    QPlainTextEdit* layoutOwner_ = nullptr;
+    QTextDocument* ownerBlank_ = nullptr; // what the owner holds between documents
+    std::vector<Kept> kept_;
     int tabOrder_;
     bool bringToFront_;
 };

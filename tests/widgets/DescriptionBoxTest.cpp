@@ -27,6 +27,15 @@ std::string longDescription()
     return text;
 }
 
+// A description of one paragraph that wraps into more lines than the field shows.
+std::string oneLongParagraph()
+{
+    std::string text;
+    for (int word = 0; word < 60; ++word)
+        text += std::string(word ? " " : "") + kSecond;
+    return text;
+}
+
 } // namespace
 
 TEST(DescriptionBox, ReplacesItsTextAndComesToTheFrontWhenAsked)
@@ -64,7 +73,8 @@ TEST(DescriptionBox, ANewTextShowsFromItsTopWithNothingSelected)
     field.selectAll();
     ASSERT_TRUE(field.textCursor().hasSelection());
 
-    for (const std::string& next : { longDescription(), std::string(kSecond) }) {
+    // The same text again, another, and the first once more, shown before.
+    for (const std::string& next : { longDescription(), std::string(kSecond), longDescription() }) {
         box.setText(TData(next));
         EXPECT_EQ(scroll.value(), 0);
         EXPECT_FALSE(field.textCursor().hasSelection());
@@ -89,7 +99,9 @@ TEST(DescriptionBox, ASelectionIsCopied)
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("Второй"));
 }
 
-// The field shows a text exactly as a plain text field of Qt's own shows it.
+// The field shows a text exactly as a plain text field of Qt's own shows it,
+// a text new to it and one it showed before, whatever the reader did with the
+// text before.
 TEST(DescriptionBox, DrawsItsTextAsAPlainTextFieldDoes)
 {
     QWidget page;
@@ -103,7 +115,12 @@ TEST(DescriptionBox, DrawsItsTextAsAPlainTextFieldDoes)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
 
-    for (const std::string& text : { std::string(kSecond), longDescription() }) {
+    for (const std::string& text :
+        { std::string(kSecond), longDescription(), oneLongParagraph(), longDescription(), oneLongParagraph(),
+            std::string(kSecond), std::string(), oneLongParagraph(), longDescription() }) {
+        QScrollBar& scroll = *box.field()->verticalScrollBar();
+        scroll.setValue(scroll.maximum());
+        box.field()->selectAll();
         box.setText(TData(text));
         plain.setPlainText(box.field()->toPlainText());
         EXPECT_EQ(box.field()->document()->defaultFont(), plain.document()->defaultFont());
