@@ -42,6 +42,22 @@ QStyleOptionHeaderV2 headerOption(const QWidget& face)
     return option;
 }
 
+QFont boldOf(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+// The height of the tallest text as the style measures a header section's.
+int tallestText(const QFont& font, const std::vector<QString>& texts)
+{
+    const QFontMetrics metrics(font);
+    int height = 0;
+    for (const QString& text : texts)
+        height = std::max(height, metrics.size(0, text).height());
+    return height;
+}
+
 } // namespace
 
 SummaryTableFace::SummaryTableFace(
@@ -54,6 +70,11 @@ SummaryTableFace::SummaryTableFace(
         captions_.push_back(toQString(column.caption));
         widths_.push_back(std::max(column.width, 0));
     }
+    measuredFont_ = this->font();
+    // Fonts measure text in any thread; each thread loads its own faces.
+    measure_ = std::jthread([this, bold = boldOf(measuredFont_), captions = captions_] {
+        tallestCaption_ = tallestText(bold, captions);
+    });
 }
 
 bool SummaryTableFace::standsFor(const std::vector<ColumnDefinition>& columns, const QWidget& page, int width)
@@ -80,22 +101,16 @@ void SummaryTableFace::handOver(QWidget* table)
     hide();
 }
 
-int SummaryTableFace::headerHeight() const
+int SummaryTableFace::headerHeight()
 {
-    // As the header sizes itself: each caption measured in bold, the tallest.
-    QFont bold = font();
-    bold.setBold(true);
-    const QFontMetrics boldMetrics(bold);
-    int height = 0;
-    for (std::size_t i = 0; i < captions_.size(); ++i) {
-        QStyleOptionHeaderV2 option = headerOption(*this);
-        option.section = static_cast<int>(i);
-        option.fontMetrics = boldMetrics;
-        option.text = captions_[i];
-        height = std::max(
-            height, style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).height());
-    }
-    return height;
+    // As the header sizes itself: each caption measured in bold, the tallest,
+    // between the section's margins above and below (no icon, no sort mark).
+    if (measure_.joinable())
+        measure_.join();
+    const int text = font() == measuredFont_ ? tallestCaption_ : tallestText(boldOf(font()), captions_);
+    const QStyleOptionHeaderV2 option = headerOption(*this);
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
+    return margin + text + margin;
 }
 
 void SummaryTableFace::paintEvent(QPaintEvent*)

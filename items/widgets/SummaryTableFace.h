@@ -6,12 +6,17 @@
 // table is made, what still reaches the stand-in (the press that made the
 // table, a tool-tip or context menu asked for meanwhile) goes on to the
 // table's part at that spot.
+//
+// The header is as tall as its tallest caption measured in bold, and the bold
+// face is a font the page loads for nothing else before its first paint: a
+// worker measures the captions while the page is built.
 
 #include "items/TableRow.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <thread>
 #include <vector>
 
 namespace quillet
@@ -36,11 +41,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int headerHeight() const;
+    int headerHeight();
 
     std::vector<QString> captions_;
     std::vector<int> widths_;
     QPointer<QWidget> table_;
+    QFont measuredFont_;
+    int tallestCaption_ = 0; // written by the worker, read once it is joined
+    std::jthread measure_; // started last, joined at the latest when this ends
 };
 
 } // namespace quillet

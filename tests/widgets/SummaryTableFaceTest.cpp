@@ -85,6 +85,29 @@ TEST(SummaryTableFace, PaintsWhatTheEmptyTablePaints)
     QApplication::setFont(previous);
 }
 
+// The captions are measured for the header while the page is built; a face
+// whose font changes before it paints measures them again in its new font.
+TEST(SummaryTableFace, PaintsInTheFontItHasWhenPainted)
+{
+    const std::string line = "название=100;вес=60";
+    const QRect geometry(0, 280, 780, 120);
+    QWidget realPage;
+    realPage.resize(785, 506);
+    auto* table = new SummaryTable(&realPage);
+    table->setGeometry(geometry);
+    QFont large = realPage.font();
+    large.setPointSize(large.pointSize() + 10);
+    table->setFont(large);
+    table->setColumns(line);
+    const QImage expected = picture(*table);
+
+    QWidget facePage;
+    facePage.resize(785, 506);
+    auto* face = new SummaryTableFace(parseColumnDefinitions(line), geometry, facePage.font(), &facePage);
+    face->setFont(large);
+    EXPECT_EQ(picture(*face), expected);
+}
+
 // Columns wider than the table bring a scroll bar the face does not paint:
 // such a table is made at once.
 TEST(SummaryTableFace, StandsOnlyForColumnsWithinTheTable)
