@@ -39,7 +39,7 @@ void AmmoListBuilder::takeIfAmmunition(const std::string& section)
     // section's own inv_name counts, as it always has.
     const GameValue* name = tested_->value("inv_name");
     if (name && name->section == tested_->name
-        && SubstringTest::contains(profile::valueAsRead(name->rawValue), "ammo")) {
+        && SubstringTest::contains(profile::valueViewAsRead(name->rawValue), "ammo")) {
         sections_->push_back(section);
         sectionFiles_->emplace_back(tested_->file);
     }

@@ -360,7 +360,8 @@ std::shared_ptr<const GameView> currentGameView(const GameLayout& layout, const 
 
 std::string shownValue(const GameValue& value)
 {
-    return cleanValue(profile::valueAsRead(value.rawValue));
+    // Cleaned from a view of the line: one string made, not two.
+    return cleanValue(profile::valueViewAsRead(value.rawValue));
 }
 
 std::string describeProblem(const GameProblem& problem)

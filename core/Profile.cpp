@@ -122,13 +122,18 @@ std::string newKeyLine(std::string_view key, std::string_view value)
 
 } // namespace
 
-std::string valueAsRead(std::string_view valuePart)
+std::string_view valueViewAsRead(std::string_view valuePart)
 {
     std::string_view value = trimBlanks(valuePart);
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.substr(1, value.size() - 2);
     value = value.substr(0, value.find('\0'));
-    return std::string(value.substr(0, kMaxValueLength));
+    return value.substr(0, kMaxValueLength);
+}
+
+std::string valueAsRead(std::string_view valuePart)
+{
+    return std::string(valueViewAsRead(valuePart));
 }
 
 std::optional<std::string> findText(std::string_view file, std::string_view section, std::string_view key)
@@ -136,16 +141,13 @@ std::optional<std::string> findText(std::string_view file, std::string_view sect
     return findValue(file, section, key);
 }
 
-std::vector<std::optional<std::string>> findTexts(
-    std::string_view file, std::string_view section, std::span<const std::string_view> keys)
+void findTexts(std::string_view file, std::string_view section, std::span<const std::string_view> keys,
+    std::span<std::optional<std::string>> values)
 {
-    std::vector<std::optional<std::string>> values(keys.size());
     const IndexedFile content = indexed(file);
     const ProfileSection* found = content.index ? content.index->section(section) : nullptr;
-    if (found)
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            values[i] = valueOf(content.index->lastKey(*found, keys[i]));
-    return values;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        values[i] = found ? valueOf(content.index->lastKey(*found, keys[i])) : std::nullopt;
 }
 
 std::string readText(std::string_view file, std::string_view section, std::string_view key)

@@ -30,10 +30,11 @@ constexpr std::size_t kMaxValueLength = 2047;
 std::string readText(std::string_view file, std::string_view section, std::string_view key);
 // The same, or nothing when the section has no line of the key.
 std::optional<std::string> findText(std::string_view file, std::string_view section, std::string_view key);
-// Several keys of one section, each as findText gives it, in the keys'
-// order: the file and its section are looked up once for all of them.
-std::vector<std::optional<std::string>> findTexts(
-    std::string_view file, std::string_view section, std::span<const std::string_view> keys);
+// Several keys of one section, each as findText gives it, into the value
+// of the same place (values holds one per key): the file and its section are
+// looked up once for all of them.
+void findTexts(std::string_view file, std::string_view section, std::span<const std::string_view> keys,
+    std::span<std::optional<std::string>> values);
 std::int32_t readInteger(
     std::string_view file, std::string_view section, std::string_view key, std::int32_t defaultValue);
 
@@ -63,6 +64,8 @@ WriteResult writeTexts(std::string_view file, std::span<const Edit> edits);
 // blanks and tabs trimmed, one pair of double quotes around the whole value
 // removed, cut at a NUL byte and at 2047 characters.
 std::string valueAsRead(std::string_view valuePart);
+// The same as a view into the value part.
+std::string_view valueViewAsRead(std::string_view valuePart);
 
 // The names of every section head of the file, in file order.
 std::vector<std::string> listSections(std::string_view file);

@@ -3,6 +3,8 @@
 #include "core/Lines.h"
 #include "core/Profile.h"
 
+#include <algorithm>
+
 namespace quillet
 {
 
@@ -28,16 +30,17 @@ EffectiveValue EffectiveValues::read(const std::string& file, const std::string&
     return inherited(file, section, key);
 }
 
-std::vector<EffectiveValue> EffectiveValues::read(
-    const std::string& file, const std::string& section, std::span<const std::string_view> keys)
+void EffectiveValues::read(const std::string& file, const std::string& section,
+    std::span<const std::string_view> keys, std::span<EffectiveValue> values)
 {
-    std::vector<EffectiveValue> values(keys.size());
-    if (section.empty())
-        return values;
-    const auto own = profile::findTexts(file, section, keys);
+    if (section.empty()) {
+        std::fill(values.begin(), values.end(), EffectiveValue {});
+        return;
+    }
+    own_.resize(keys.size());
+    profile::findTexts(file, section, keys, own_);
     for (std::size_t i = 0; i < keys.size(); ++i)
-        values[i] = own[i] ? EffectiveValue { cleanValue(*own[i]), {}, {} } : inherited(file, section, keys[i]);
-    return values;
+        values[i] = own_[i] ? EffectiveValue { cleanValue(*own_[i]), {}, {} } : inherited(file, section, keys[i]);
 }
 
 EffectiveValue EffectiveValues::inherited(

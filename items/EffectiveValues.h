@@ -8,6 +8,7 @@
 #include "items/GameDescriptor.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,10 +36,11 @@ public:
     // nor an ancestor gives it. Inheritance counts only where the game's load
     // has this file's section as the one it uses.
     EffectiveValue read(const std::string& file, const std::string& section, std::string_view key);
-    // The same for several keys of the section, in the keys' order: its own
-    // lines are looked up once for all of them.
-    std::vector<EffectiveValue> read(
-        const std::string& file, const std::string& section, std::span<const std::string_view> keys);
+    // The same for several keys of the section, into the value of the same
+    // place (values holds one per key): its own lines are looked up once for
+    // all of them.
+    void read(const std::string& file, const std::string& section, std::span<const std::string_view> keys,
+        std::span<EffectiveValue> values);
 
     // The file whose section of that name the game uses, or the fallback when
     // the game's load has none.
@@ -52,6 +54,8 @@ private:
     GameLayout layout_;
     std::string gamePath_;
     std::shared_ptr<const GameView> view_;
+    // The own lines read over several keys, kept from one read to the next.
+    std::vector<std::optional<std::string>> own_;
 };
 
 } // namespace quillet

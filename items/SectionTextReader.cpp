@@ -25,8 +25,9 @@ std::vector<StringList> SectionTextReader::read(std::span<const std::string_view
     std::vector<StringList> texts(keys.size());
     for (auto& list : texts)
         list.reserve(sections.size());
+    std::vector<EffectiveValue> read(keys.size());
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        auto read = values.read(filePerSection ? files[i] : file, sections[i], keys);
+        values.read(filePerSection ? files[i] : file, sections[i], keys, read);
         for (std::size_t k = 0; k < keys.size(); ++k)
             texts[k].push_back(std::move(read[k].text));
     }

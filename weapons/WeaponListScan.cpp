@@ -312,7 +312,8 @@ WeaponListScan::NamesAndDescriptions WeaponListScan::readNames() const
         read.names[slot] = std::make_shared<StringList>();
         read.descriptions[slot] = std::make_shared<StringList>();
         for (std::size_t i = 0; i < files_[slot]->size(); ++i) {
-            const auto values = profile::findTexts((*files_[slot])[i], (*sections_[slot])[i], kKeys);
+            std::array<std::optional<std::string>, kKeys.size()> values;
+            profile::findTexts((*files_[slot])[i], (*sections_[slot])[i], kKeys, values);
             read.names[slot]->push_back(cleanValue(values[0].value_or(std::string())));
             read.descriptions[slot]->push_back(cleanValue(values[1].value_or(std::string())));
         }

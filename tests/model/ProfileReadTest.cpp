@@ -78,12 +78,13 @@ TEST(ProfileReadTest, SeveralKeysOfASectionReadAsEachAlone)
     const std::vector<std::string_view> keys { "twice", "COST", "inv_name", "half", "equation", "no equals line",
         "k", "twice", "absent", "\xCA\xEB\xFE\xF7" };
     for (const char* section : { "wpn_ak74", "spaced sec", "no_end", "missing" }) {
-        const auto values = profile::findTexts(file, section, keys);
-        ASSERT_EQ(values.size(), keys.size());
+        std::vector<std::optional<std::string>> values(keys.size(), "stale");
+        profile::findTexts(file, section, keys, values);
         for (std::size_t i = 0; i < keys.size(); ++i)
             EXPECT_EQ(values[i], profile::findText(file, section, keys[i])) << section << " / " << keys[i];
     }
-    const auto absent = profile::findTexts(folder.file("absent.ltx"), "wpn_ak74", keys);
+    std::vector<std::optional<std::string>> absent(keys.size(), "stale");
+    profile::findTexts(folder.file("absent.ltx"), "wpn_ak74", keys, absent);
     EXPECT_EQ(absent, std::vector<std::optional<std::string>>(keys.size()));
 }
 
