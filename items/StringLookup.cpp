@@ -121,7 +121,17 @@ std::vector<std::string_view> StringLookup::ids() const
 
 std::optional<std::string> StringLookup::find(std::string_view id) const
 {
-    const std::string_view* found = texts_.find(id);
+    return find(id, hashOf(id));
+}
+
+std::uint64_t StringLookup::hashOf(std::string_view id)
+{
+    return decltype(texts_)::hash(id);
+}
+
+std::optional<std::string> StringLookup::find(std::string_view id, std::uint64_t idHash) const
+{
+    const std::string_view* found = texts_.find(id, idHash);
     if (!found)
         return std::nullopt;
     return withCrLf(*found);

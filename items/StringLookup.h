@@ -11,6 +11,7 @@
 #include "core/NameTable.h"
 #include "core/TData.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ public:
 
     // The text of the id, or nothing when no complete entry has that id.
     std::optional<std::string> find(std::string_view id) const;
+    // The same with the id's hash, made once by hashOf for a look in many
+    // tables.
+    static std::uint64_t hashOf(std::string_view id);
+    std::optional<std::string> find(std::string_view id, std::uint64_t idHash) const;
 
     // Every id with a complete entry, in no particular order.
     std::vector<std::string_view> ids() const;

@@ -51,8 +51,10 @@ void StringTableLoader::load()
 
 std::optional<std::string> StringTableLoader::find(std::string_view id) const
 {
+    // Hashed once for all the tables: the later games have dozens.
+    const std::uint64_t idHash = StringLookup::hashOf(id);
     for (const Table& table : tables_)
-        if (auto text = table.lookup->find(id))
+        if (auto text = table.lookup->find(id, idHash))
             return decodeXmlEntities(*text);
     return std::nullopt;
 }
