@@ -99,17 +99,21 @@ const GameValue* GameSection::ownValue(std::string_view key) const
     if (!read_.load(std::memory_order_acquire)) {
         const std::lock_guard lock(sectionReading);
         if (!read_.load(std::memory_order_relaxed)) {
-            for (const Search& search : searches_)
+            const auto answer = [](const Search& search) { return search.found ? &search.value : nullptr; };
+            if (searchCount_ > 0 && firstSearch_.key == key)
+                return answer(firstSearch_);
+            for (const Search& search : laterSearches_)
                 if (search.key == key)
-                    return search.found ? &search.value : nullptr;
-            if (searches_.size() < kSearchedKeys && GameLtxFile::searchable(key)) {
-                if (searches_.empty())
-                    searches_.reserve(kSearchedKeys);
+                    return answer(search);
+            if (searchCount_ < kSearchedKeys && GameLtxFile::searchable(key)) {
                 const auto line = GameLtxFile::lastKeyOf(*head_, key);
-                const Search& search = searches_.emplace_back(Search { std::string(key),
-                    line ? GameValue { line->name, line->rawValue, name, file } : GameValue {},
-                    line.has_value() });
-                return search.found ? &search.value : nullptr;
+                Search search { std::string(key),
+                    line ? GameValue { line->name, line->rawValue, name, file } : GameValue {}, line.has_value() };
+                if (searchCount_++ == 0)
+                    return answer(firstSearch_ = std::move(search));
+                if (laterSearches_.empty())
+                    laterSearches_.reserve(kSearchedKeys - 1);
+                return answer(laterSearches_.emplace_back(std::move(search)));
             }
         }
     }

@@ -83,8 +83,11 @@ private:
         GameValue value;
         bool found = false;
     };
-    // Room for kSearchedKeys made at the first search, in one allocation.
-    mutable std::vector<Search> searches_;
+    // The first in the section itself, since most sections are asked one
+    // key; room for the rest made at the second, in one allocation.
+    mutable std::uint8_t searchCount_ = 0;
+    mutable Search firstSearch_;
+    mutable std::vector<Search> laterSearches_;
 };
 
 // Folded key name → the effective value of every key it has, own or inherited.
