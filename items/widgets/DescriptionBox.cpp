@@ -81,8 +81,10 @@ void DescriptionBox::setText(const TData& text)
     }
     if (previous != field_->document() && !isKept(previous))
         delete previous;
-    // The cursor at the start, nothing selected, as a new text has it.
-    field_->setTextCursor(QTextCursor(field_->document()));
+    // The cursor at the start, nothing selected, as a new text has it (a
+    // document the field takes gets a new cursor there).
+    if (field_->document() == previous)
+        field_->setTextCursor(QTextCursor(field_->document()));
     if (bringToFront_)
         raise();
 }
