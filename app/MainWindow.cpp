@@ -85,8 +85,14 @@ MainWindow::MainWindow(Dialogs& dialogs, const std::filesystem::path& programFol
 
     tabs_ = new QTabWidget(this);
     tabs_->setGeometry(0, 40, 795, 535);
-    for (const QString& caption : kTabCaptions)
-        tabs_->addTab(new QWidget, caption);
+    // A tab added to the bar finds the tab under the mouse, which lays out
+    // every tab so far, their captions measured again each time. Tabs added
+    // without captions lay out for nearly nothing; a hidden bar given its
+    // captions then lays them out once, when it is first shown.
+    for (std::size_t i = 0; i < kTabCaptions.size(); ++i)
+        tabs_->addTab(new QWidget, QString());
+    for (std::size_t i = 0; i < kTabCaptions.size(); ++i)
+        tabs_->setTabText(static_cast<int>(i), kTabCaptions[i]);
     connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::showPage);
 }
 

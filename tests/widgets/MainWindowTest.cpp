@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,23 @@ TEST_F(MainWindowTest, BuildsTheFixedFrameWithTheFiveTabsAndTheRestoreButton)
     EXPECT_EQ(button->toolTip(), QStringLiteral("Возвращает на место все бэкапы"));
     EXPECT_EQ(button->geometry(), QRect(610, 5, 180, 25));
     EXPECT_EQ(window->gamePathBox()->shownPath(), QString::fromStdString(game.gamePath()));
+}
+
+// The window's tabs paint as tabs added with their captions do, beside them
+// in the same window.
+TEST_F(MainWindowTest, TheTabBarPaintsAsTabsAddedWithTheirCaptions)
+{
+    auto window = startWindow();
+    QTabWidget* tabs = window->tabs();
+    auto* reference = new QTabWidget(window.get());
+    reference->setGeometry(tabs->geometry());
+    for (int i = 0; i < tabs->count(); ++i)
+        reference->addTab(new QWidget, tabs->tabText(i));
+    reference->show();
+    reference->lower();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs->tabBar()->geometry(), reference->tabBar()->geometry());
+    EXPECT_EQ(tabs->tabBar()->grab().toImage(), reference->tabBar()->grab().toImage());
 }
 
 TEST_F(MainWindowTest, PositionKeysThatAreMissingKeepTheDefaultPlace)
