@@ -1,6 +1,6 @@
 // What the user waits for on an item page with the real game's items:
 // selecting an item (read, show, description, icon) on each of the five
-// pages, and "Вставить все"; and
+// pages, picked again and for the first time, and "Вставить все"; and
 // "Вставить все" on a game with 139 artefacts, as a big mod has.
 
 #include "ScaledGame.h"
@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +49,27 @@ void selectItems(benchmark::State& state, Category category)
     state.counters["items"] = list.count();
 }
 
+// The same on a page opened afresh for each round through its list: every
+// pick shows an item for the first time, as at a user's first look at it.
+void selectItemsFirstTime(benchmark::State& state, Category category)
+{
+    ensureApplication();
+    std::optional<OpenPage> open;
+    int row = 0;
+    for (auto _ : state) {
+        if (!open || row + 1 == open->page.itemList()->count()) {
+            state.PauseTiming();
+            open.reset();
+            open.emplace(category, corpusGame());
+            ageFiles(open->folders.game.path());
+            open->select(0);
+            row = 0;
+            state.ResumeTiming();
+        }
+        open->page.itemList()->setCurrentRow(++row);
+    }
+}
+
 void insertAll(benchmark::State& state, Category category, const std::filesystem::path& game)
 {
     ensureApplication();
@@ -79,6 +102,11 @@ BENCHMARK_CAPTURE(selectItems, outfit, Category::Outfit)->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(selectItems, ammunition, Category::Ammo)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(selectItems, pistol, Category::Slot1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(selectItems, rifle, Category::Slot2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(selectItemsFirstTime, artefact, Category::Artefact)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(selectItemsFirstTime, outfit, Category::Outfit)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(selectItemsFirstTime, ammunition, Category::Ammo)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(selectItemsFirstTime, pistol, Category::Slot1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(selectItemsFirstTime, rifle, Category::Slot2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(insertAllOfTheGame, rifles, Category::Slot2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(insertAllOfTheGame, ammunition, Category::Ammo)->Unit(benchmark::kMillisecond);
 
