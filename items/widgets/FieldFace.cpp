@@ -1,12 +1,10 @@
 #include "items/widgets/FieldFace.h"
 
 #include "items/widgets/LineEditFace.h"
+#include "items/widgets/PassedPointerEvents.h"
 
-#include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QHelpEvent>
+#include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace quillet
@@ -55,36 +53,11 @@ bool FieldFace::event(QEvent* event)
 {
     if (!field_)
         return QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease: {
-        // The press the field was made for: it takes the focus as a click
-        // gives it and places its cursor.
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && (field_->focusPolicy() & Qt::ClickFocus))
-            field_->setFocus(Qt::MouseFocusReason);
-        QMouseEvent passed(mouse->type(), mouse->position(), mouse->scenePosition(), mouse->globalPosition(),
-            mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
-        QCoreApplication::sendEvent(field_, &passed);
-        return true;
-    }
-    case QEvent::ToolTip: {
-        auto* help = static_cast<QHelpEvent*>(event);
-        QHelpEvent passed(QEvent::ToolTip, help->pos(), help->globalPos());
-        QCoreApplication::sendEvent(field_, &passed);
-        return true;
-    }
-    case QEvent::ContextMenu: {
-        auto* menu = static_cast<QContextMenuEvent*>(event);
-        QContextMenuEvent passed(menu->reason(), menu->pos(), menu->globalPos(), menu->modifiers());
-        QCoreApplication::sendEvent(field_, &passed);
-        return true;
-    }
-    default:
-        return QWidget::event(event);
-    }
+    // The press the field was made for: it takes the focus as a click gives
+    // it and places its cursor.
+    if (event->type() == QEvent::MouseButtonPress && (field_->focusPolicy() & Qt::ClickFocus))
+        field_->setFocus(Qt::MouseFocusReason);
+    return passPointerEvent(event, field_, [this](QPoint) { return field_; }) || QWidget::event(event);
 }
 
 } // namespace quillet

@@ -1,11 +1,8 @@
 #include "items/widgets/SummaryTableFace.h"
 
+#include "items/widgets/PassedPointerEvents.h"
 #include "items/widgets/QtText.h"
 
-#include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -178,43 +175,11 @@ bool SummaryTableFace::event(QEvent* event)
 {
     if (!table_)
         return QWidget::event(event);
-    // To the table's part at that spot, in its own coordinates: the face
-    // lies exactly where the table does.
     const auto partAt = [this](const QPoint& position) {
         QWidget* part = table_->childAt(position);
         return part ? part : table_.data();
     };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        QWidget* part = partAt(mouse->position().toPoint());
-        const QPointF local = part->mapFrom(table_.data(), mouse->position());
-        QMouseEvent passed(mouse->type(), local, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
-            mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
-        QCoreApplication::sendEvent(part, &passed);
-        return true;
-    }
-    case QEvent::ToolTip: {
-        auto* help = static_cast<QHelpEvent*>(event);
-        QWidget* part = partAt(help->pos());
-        QHelpEvent passed(QEvent::ToolTip, part->mapFrom(table_.data(), help->pos()), help->globalPos());
-        QCoreApplication::sendEvent(part, &passed);
-        return true;
-    }
-    case QEvent::ContextMenu: {
-        auto* menu = static_cast<QContextMenuEvent*>(event);
-        QWidget* part = partAt(menu->pos());
-        QContextMenuEvent passed(
-            menu->reason(), part->mapFrom(table_.data(), menu->pos()), menu->globalPos(), menu->modifiers());
-        QCoreApplication::sendEvent(part, &passed);
-        return true;
-    }
-    default:
-        return QWidget::event(event);
-    }
+    return passPointerEvent(event, table_.data(), partAt) || QWidget::event(event);
 }
 
 } // namespace quillet
