@@ -1,9 +1,9 @@
 #include "app/GamePathBox.h"
 
+#include "items/widgets/OneLineLabel.h"
 #include "items/widgets/QtText.h"
 
 #include <QFile>
-#include <QLabel>
 
 namespace quillet
 {
@@ -13,7 +13,7 @@ namespace
 
 QLabel* makeLabel(const QString& text, int left, int top, int width, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new OneLineLabel(text, parent);
     label->setGeometry(left, top, width, 17);
     label->adjustSize();
     return label;

@@ -15,13 +15,13 @@ constexpr int kOverstrike = 1;
 } // namespace
 
 EmboldenedLabel::EmboldenedLabel(QWidget* parent)
-    : QLabel(parent)
+    : OneLineLabel(parent)
 {
 }
 
 QSize EmboldenedLabel::sizeHint() const
 {
-    return QLabel::sizeHint() + QSize(kOverstrike, 0);
+    return OneLineLabel::sizeHint() + QSize(kOverstrike, 0);
 }
 
 QSize EmboldenedLabel::minimumSizeHint() const

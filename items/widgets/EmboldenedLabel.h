@@ -4,12 +4,12 @@
 // label draws its text twice, one pixel apart, as Windows emboldens a bitmap
 // face, so a heading stands out in any font.
 
-#include <QLabel>
+#include "items/widgets/OneLineLabel.h"
 
 namespace quillet
 {
 
-class EmboldenedLabel : public QLabel
+class EmboldenedLabel : public OneLineLabel
 {
     Q_OBJECT
 public:

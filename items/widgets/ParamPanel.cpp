@@ -4,6 +4,7 @@
 #include "items/widgets/FieldFace.h"
 #include "items/widgets/GridScale.h"
 #include "items/widgets/LineEditFace.h"
+#include "items/widgets/OneLineLabel.h"
 #include "items/widgets/QtText.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ QWidget* ParamPanel::makeControl(const PanelControlSpec& spec)
     case PanelControl::Caption:
     case PanelControl::ValueLabel: {
         // Headings keep the regular font and are drawn emboldened.
-        QLabel* label = spec.bold ? new EmboldenedLabel(this) : new QLabel(this);
+        QLabel* label = spec.bold ? new EmboldenedLabel(this) : new OneLineLabel(this);
         label->move(spec.geometry.topLeft());
         label->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         setLabelText(label, text);
