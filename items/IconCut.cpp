@@ -1,7 +1,6 @@
 #include "items/IconCut.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace quillet
 {
@@ -9,12 +8,27 @@ namespace quillet
 namespace
 {
 
+// (colour · alpha + background · (255 − alpha) + 127) / 255, rounded as the
+// division does: the sum stays below 65536, where (x + 1 + x / 256) / 256 is
+// x / 255 exactly, without a division for each channel of a whole texture.
 std::uint8_t over(unsigned colour, unsigned alpha, unsigned background)
 {
-    return std::uint8_t((colour * alpha + background * (255 - alpha) + 127) / 255);
+    const unsigned sum = colour * alpha + background * (255 - alpha) + 127;
+    return std::uint8_t((sum + 1 + (sum >> 8)) >> 8);
 }
 
 } // namespace
+
+void composeRow(const std::uint8_t* source, std::uint8_t* target, std::size_t pixels, Rgb background)
+{
+    for (std::size_t x = 0; x < pixels; ++x, source += 4, target += 4) {
+        const unsigned alpha = source[3];
+        target[0] = over(source[0], alpha, background.red);
+        target[1] = over(source[1], alpha, background.green);
+        target[2] = over(source[2], alpha, background.blue);
+        target[3] = 255;
+    }
+}
 
 RgbaImage cutIcon(const RgbaImage& texture, const TextureCut& cut, Rgb background)
 {
@@ -31,16 +45,9 @@ RgbaImage cutIcon(const RgbaImage& texture, const TextureCut& cut, Rgb backgroun
     if (left >= right)
         return icon;
     const auto columns = static_cast<std::size_t>(right - left);
-    for (auto y = top; y < bottom; ++y) {
-        const std::uint8_t* source = texture.pixel(int(left), int(y));
-        std::uint8_t* target = icon.pixel(int(left - cut.left), int(y - cut.top));
-        for (std::size_t x = 0; x < columns; ++x, source += 4, target += 4) {
-            const unsigned alpha = source[3];
-            target[0] = over(source[0], alpha, background.red);
-            target[1] = over(source[1], alpha, background.green);
-            target[2] = over(source[2], alpha, background.blue);
-        }
-    }
+    for (auto y = top; y < bottom; ++y)
+        composeRow(texture.pixel(int(left), int(y)), icon.pixel(int(left - cut.left), int(y - cut.top)), columns,
+            background);
     return icon;
 }
 

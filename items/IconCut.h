@@ -5,6 +5,9 @@
 #include "items/IconGeometry.h"
 #include "textures/RgbaImage.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace quillet
 {
 
@@ -16,5 +19,10 @@ constexpr Rgb kPageBackground { 240, 240, 240 };
 // The cut of the texture with its alpha composed over the background: every
 // pixel opaque. Where the cut reaches beyond the texture the picture is black.
 RgbaImage cutIcon(const RgbaImage& texture, const TextureCut& cut, Rgb background);
+
+// Composes a row of texture pixels over the background into opaque pixels, as
+// cutIcon does: a texture composed whole once gives every icon as a plain copy
+// of its rectangle.
+void composeRow(const std::uint8_t* source, std::uint8_t* target, std::size_t pixels, Rgb background);
 
 } // namespace quillet

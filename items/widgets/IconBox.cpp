@@ -112,7 +112,7 @@ void IconBox::cutAndShow(
     const auto cut = cutRectangle(left, top, width, height);
     if (!cut)
         return;
-    picture_->setImage(cuts_.cut(bitmap->sharedImage(), *cut));
+    picture_->setImage(cuts_.cut(*bitmap, *cut));
 }
 
 void IconBox::showTextureProblem(const QtBitmap& texture)

@@ -14,10 +14,10 @@ constexpr qsizetype kMostBytes = 8 * 1024 * 1024;
 
 } // namespace
 
-QImage IconCutCache::cut(const std::shared_ptr<const RgbaImage>& texture, const TextureCut& cut)
+QImage IconCutCache::cut(const QtBitmap& texture, const TextureCut& cut)
 {
-    if (texture != texture_) {
-        texture_ = texture;
+    if (texture.sharedImage() != texture_) {
+        texture_ = texture.sharedImage();
         cuts_.clear();
         bytes_ = 0;
     }
@@ -25,7 +25,7 @@ QImage IconCutCache::cut(const std::shared_ptr<const RgbaImage>& texture, const 
     const auto found = cuts_.find(key);
     if (found != cuts_.end())
         return found->second;
-    QImage icon = toQImage(cutIcon(*texture, cut, kPageBackground));
+    QImage icon = texture.icon(cut);
     if (icon.sizeInBytes() > kMostBytes)
         return icon;
     if (bytes_ + icon.sizeInBytes() > kMostBytes) {

@@ -4,7 +4,8 @@
 // again. A new picture of the texture (the file changed, or finished
 // loading) starts the cache anew.
 
-#include "items/IconCut.h"
+#include "items/IconGeometry.h"
+#include "textures/RgbaImage.h"
 
 #include <QImage>
 
@@ -15,12 +16,14 @@
 namespace quillet
 {
 
+class QtBitmap;
+
 class IconCutCache
 {
 public:
-    // The cut of the picture with its alpha composed over the page colour,
-    // as cutIcon makes it.
-    QImage cut(const std::shared_ptr<const RgbaImage>& texture, const TextureCut& cut);
+    // The cut of the texture's picture with its alpha composed over the page
+    // colour, as cutIcon makes it.
+    QImage cut(const QtBitmap& texture, const TextureCut& cut);
 
 private:
     // Held, so that its address names this picture alone while its cuts are kept.

@@ -1,5 +1,6 @@
 #include "items/widgets/QtBitmap.h"
 
+#include "items/IconCut.h"
 #include "items/widgets/QtText.h"
 
 #include <QCoreApplication>
@@ -62,8 +63,22 @@ void DecodingHeldBack::release()
 }
 
 QtBitmap::QtBitmap(LoadedTexture texture)
-    : texture_(std::move(texture))
 {
+    Decoded decoded = composed(std::move(texture));
+    texture_ = std::move(decoded.texture);
+    composed_ = std::move(decoded.composed);
+}
+
+QtBitmap::Decoded QtBitmap::composed(LoadedTexture texture)
+{
+    Decoded decoded { std::move(texture), {} };
+    const RgbaImage* image = decoded.texture.image.get();
+    if (!image || image->isEmpty())
+        return decoded;
+    decoded.composed = QImage(image->width, image->height, QImage::Format_RGBA8888);
+    for (int y = 0; y < image->height; ++y)
+        composeRow(image->pixel(0, y), decoded.composed.scanLine(y), std::size_t(image->width), kPageBackground);
+    return decoded;
 }
 
 // A worker still decoding is waited for (by the future) before the bitmap
@@ -81,9 +96,9 @@ std::shared_ptr<QtBitmap> QtBitmap::load(TextureSources sources, std::string_vie
     bitmap->loading_
         = std::async(std::launch::async, [sources = std::move(sources), name = std::string(name), weak]() {
               decodingGate().waitUntilOpen();
-              LoadedTexture texture = loadTexture(sources, name);
+              Decoded decoded = composed(loadTexture(sources, name));
               // The bitmap is only ever touched on its own thread: tell that
-              // thread. It takes the texture once this function has returned it.
+              // thread. It takes the pictures once this function has returned them.
               if (auto* application = QCoreApplication::instance())
                   QMetaObject::invokeMethod(
                       application,
@@ -92,7 +107,7 @@ std::shared_ptr<QtBitmap> QtBitmap::load(TextureSources sources, std::string_vie
                               bitmap->fill();
                       },
                       Qt::QueuedConnection);
-              return texture;
+              return decoded;
           }).share();
     return bitmap;
 }
@@ -118,6 +133,18 @@ const RgbaImage& QtBitmap::image() const
     return texture_.image ? *texture_.image : none;
 }
 
+QImage QtBitmap::icon(const TextureCut& cut) const
+{
+    // In 64 bits: the cut's values come from the game files unchecked.
+    const bool inside = cut.left >= 0 && cut.top >= 0 && cut.width > 0 && cut.height > 0
+        && std::int64_t { cut.left } + cut.width <= composed_.width()
+        && std::int64_t { cut.top } + cut.height <= composed_.height();
+    if (inside)
+        return composed_.copy(cut.left, cut.top, cut.width, cut.height);
+    // Reaching beyond the picture: black there, as cutIcon leaves it.
+    return toQImage(cutIcon(image(), cut, kPageBackground));
+}
+
 void QtBitmap::waitUntilFilled()
 {
     if (!isLoading())
@@ -130,7 +157,8 @@ void QtBitmap::fill()
 {
     if (!isLoading())
         return;
-    texture_ = loading_.get();
+    texture_ = loading_.get().texture;
+    composed_ = loading_.get().composed;
     loading_ = {};
     if (!texture_.problem.empty())
         qWarning().noquote() << toQString(texture_.file) + QStringLiteral(": ")

@@ -7,6 +7,7 @@
 // thread of the event loop, and whoever found it still loading hears filled().
 
 #include "core/TData.h"
+#include "items/IconGeometry.h"
 #include "textures/TextureFile.h"
 
 #include <QImage>
@@ -43,6 +44,11 @@ public:
     // The same picture, shared: while it is held, no other picture takes its
     // place in memory (what is cut from it can be kept by its address).
     std::shared_ptr<const RgbaImage> sharedImage() const;
+    // The cut of the picture with its alpha composed over the page colour,
+    // the pixels cutIcon gives. The picture is composed whole once, with its
+    // decoding on the worker (at once for a bitmap made with its texture), so
+    // that an icon is a copy of its rectangle.
+    QImage icon(const TextureCut& cut) const;
     // The file read and why it gave no picture; empty while loading.
     const std::string& file() const { return texture_.file; }
     const std::string& problem() const { return texture_.problem; }
@@ -54,10 +60,17 @@ signals:
     void filled();
 
 private:
+    // What the worker gives: the texture and its picture composed.
+    struct Decoded {
+        LoadedTexture texture;
+        QImage composed;
+    };
+    static Decoded composed(LoadedTexture texture);
     void fill();
 
     LoadedTexture texture_;
-    std::shared_future<LoadedTexture> loading_;
+    QImage composed_;
+    std::shared_future<Decoded> loading_;
 };
 
 // While one of these holds, the workers that QtBitmap::load starts wait

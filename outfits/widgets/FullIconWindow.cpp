@@ -1,7 +1,6 @@
 #include "outfits/widgets/FullIconWindow.h"
 
 #include "core/Profile.h"
-#include "items/IconCut.h"
 #include "items/widgets/IconPicture.h"
 #include "items/widgets/QtBitmap.h"
 #include "outfits/FullIconCut.h"
@@ -60,7 +59,7 @@ void FullIconWindow::cutPicture()
     if (texture->image().isEmpty())
         return;
     if (const auto cut = fullIconCut(iconNpc_.list(), wantedName_))
-        picture_->setImage(toQImage(cutIcon(texture->image(), *cut, kPageBackground)));
+        picture_->setImage(texture->icon(*cut));
 }
 
 void FullIconWindow::setWantedName(const TData& name)

@@ -2,6 +2,7 @@
 // shown from a picture the texture no longer has.
 
 #include "items/widgets/IconCutCache.h"
+#include "items/IconCut.h"
 #include "items/widgets/QtBitmap.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,16 @@ namespace
 {
 
 // A texture whose every pixel is one opaque colour.
-std::shared_ptr<const RgbaImage> plainTexture(std::uint8_t red)
+std::unique_ptr<QtBitmap> plainTexture(std::uint8_t red)
 {
-    auto texture = std::make_shared<RgbaImage>(8, 8);
-    for (std::size_t i = 0; i < texture->pixels.size(); i += 4) {
-        texture->pixels[i] = red;
-        texture->pixels[i + 3] = 255;
+    auto image = std::make_shared<RgbaImage>(8, 8);
+    for (std::size_t i = 0; i < image->pixels.size(); i += 4) {
+        image->pixels[i] = red;
+        image->pixels[i + 3] = 255;
     }
-    return texture;
+    LoadedTexture texture;
+    texture.image = image;
+    return std::make_unique<QtBitmap>(std::move(texture));
 }
 
 TEST(IconCutCache, CutsOncePerPictureAndRectangle)
@@ -29,22 +32,22 @@ TEST(IconCutCache, CutsOncePerPictureAndRectangle)
     const TextureCut first { 0, 0, 4, 2 };
     const TextureCut second { 2, 2, 3, 3 };
 
-    const QImage shown = cache.cut(texture, first);
-    EXPECT_EQ(shown, toQImage(cutIcon(*texture, first, kPageBackground)));
-    EXPECT_EQ(cache.cut(texture, second).size(), QSize(3, 3));
+    const QImage shown = cache.cut(*texture, first);
+    EXPECT_EQ(shown, toQImage(cutIcon(texture->image(), first, kPageBackground)));
+    EXPECT_EQ(cache.cut(*texture, second).size(), QSize(3, 3));
     // The same item again: the image kept, not a new cut.
-    EXPECT_EQ(cache.cut(texture, first).cacheKey(), shown.cacheKey());
+    EXPECT_EQ(cache.cut(*texture, first).cacheKey(), shown.cacheKey());
 }
 
 TEST(IconCutCache, ANewPictureOfTheTextureIsCutAnew)
 {
     IconCutCache cache;
     const TextureCut cut { 1, 1, 2, 2 };
-    const QImage before = cache.cut(plainTexture(200), cut);
+    const QImage before = cache.cut(*plainTexture(200), cut);
     // The file changed: a new picture, perhaps at the same address as the
     // old one had, which the cache must not take for it.
     const auto changed = plainTexture(30);
-    const QImage after = cache.cut(changed, cut);
+    const QImage after = cache.cut(*changed, cut);
     EXPECT_EQ(qRed(after.pixel(0, 0)), 30);
     EXPECT_EQ(qRed(before.pixel(0, 0)), 200);
 }
@@ -55,12 +58,12 @@ TEST(IconCutCache, AHugeCutIsNotKept)
     IconCutCache cache;
     const auto texture = plainTexture(200);
     const TextureCut huge { 0, 0, 2048, 2048 };
-    const QImage first = cache.cut(texture, huge);
+    const QImage first = cache.cut(*texture, huge);
     EXPECT_EQ(first.size(), QSize(2048, 2048));
-    EXPECT_NE(cache.cut(texture, huge).cacheKey(), first.cacheKey());
+    EXPECT_NE(cache.cut(*texture, huge).cacheKey(), first.cacheKey());
     // Small icons are still kept.
     const TextureCut icon { 0, 0, 4, 4 };
-    EXPECT_EQ(cache.cut(texture, icon).cacheKey(), cache.cut(texture, icon).cacheKey());
+    EXPECT_EQ(cache.cut(*texture, icon).cacheKey(), cache.cut(*texture, icon).cacheKey());
 }
 
 } // namespace
