@@ -1,6 +1,7 @@
 // A one-line label takes the size a plain QLabel takes for the same text,
-// font and alignment, and the same pixels once sized; anything it does not
-// measure itself it leaves to QLabel.
+// font and alignment, and shows the same pixels at that size, in a larger or
+// a smaller box and disabled; anything it does not lay out itself it leaves to
+// QLabel.
 
 #include "items/widgets/OneLineLabel.h"
 #include "app/ApplicationFont.h"
@@ -46,9 +47,17 @@ TEST(OneLineLabel, TakesTheSizeAndPixelsOfAPlainLabel)
         QStringLiteral("<b>полужирный</b>"),
         QStringLiteral(" 1 < 2 "),
         QStringLiteral("שלום"),
+        QStringLiteral("  пробелы по краям  "),
+        QStringLiteral("x\u2028y"),
     };
     const Qt::Alignment alignments[] = { Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
-        Qt::AlignRight | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignBottom };
+        Qt::AlignRight | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignJustify | Qt::AlignVCenter };
+    // Text colours of their own for each state, none the colour of a field's text.
+    QPalette colours;
+    colours.setColor(QPalette::Active, QPalette::WindowText, QColor(120, 20, 20));
+    colours.setColor(QPalette::Inactive, QPalette::WindowText, QColor(20, 120, 20));
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor(20, 20, 120));
+    colours.setColor(QPalette::All, QPalette::Text, QColor(200, 200, 0));
     for (const QFont& font : fonts)
         for (const QString& text : texts)
             for (Qt::Alignment alignment : alignments) {
@@ -56,12 +65,22 @@ TEST(OneLineLabel, TakesTheSizeAndPixelsOfAPlainLabel)
                 QLabel plain(text);
                 OneLineLabel label(text);
                 for (QLabel* each : { &plain, static_cast<QLabel*>(&label) }) {
+                    each->setPalette(colours);
                     each->setFont(font);
                     each->setAlignment(alignment);
                     each->adjustSize();
                 }
                 ASSERT_EQ(label.size(), plain.size());
-                EXPECT_EQ(picture(label), picture(plain));
+                const QSize fitted = label.size();
+                for (const QSize& size : { fitted, fitted + QSize(13, 7), fitted - QSize(5, 3) })
+                    for (bool enabled : { true, false }) {
+                        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+                        for (QLabel* each : { &plain, static_cast<QLabel*>(&label) }) {
+                            each->resize(size);
+                            each->setEnabled(enabled);
+                        }
+                        EXPECT_EQ(picture(label), picture(plain));
+                    }
             }
 }
 
