@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -33,6 +34,79 @@ template <char... Stops> std::size_t nextOf(std::string_view text, std::size_t p
         ++pos;
     return pos;
 }
+
+// Whether any of the Stops bytes stands in text[from, to): sixteen places
+// at a time where the processor has SSE2, reading a window whole while the
+// text goes on past it, so that a range of a few bytes costs one compare.
+template <char... Stops> bool holdsAnyOf(std::string_view text, std::size_t from, std::size_t to)
+{
+    const char* const data = text.data();
+#if defined(__SSE2__)
+    for (; from < to && from + 16 <= text.size(); from += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8((_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Stops)) | ...)));
+        if (to - from < 16)
+            mask &= (1u << (to - from)) - 1;
+        if (mask)
+            return true;
+    }
+#endif
+    for (; from < to; ++from)
+        if (((data[from] == Stops) || ...))
+            return true;
+    return false;
+}
+
+// The places of Byte in a text, in order: a mask of sixty-four places at a
+// time where the processor has SSE2, so that a byte that stands every few
+// dozen places costs no search call of its own.
+template <char Byte> class PlacesOf
+{
+public:
+    explicit PlacesOf(std::string_view text)
+        : text_(text)
+    {
+    }
+
+    // The next place, or the text's size after the last.
+    std::size_t next()
+    {
+#if defined(__SSE2__)
+        while (!mask_) {
+            if (pos_ + kWindow > text_.size())
+                return nextByByte();
+            const auto places = [this](std::size_t offset) -> std::uint64_t {
+                const __m128i chunk
+                    = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_.data() + pos_ + offset));
+                return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Byte))));
+            };
+            mask_ = places(0) | places(16) << 16 | places(32) << 32 | places(48) << 48;
+            window_ = pos_;
+            pos_ += kWindow;
+        }
+        const std::size_t place = window_ + static_cast<std::size_t>(std::countr_zero(mask_));
+        mask_ &= mask_ - 1;
+        return place;
+#else
+        return nextByByte();
+#endif
+    }
+
+private:
+    // Past the last whole window, a byte at a time.
+    std::size_t nextByByte()
+    {
+        while (pos_ < text_.size() && text_[pos_] != Byte)
+            ++pos_;
+        return pos_ < text_.size() ? pos_++ : text_.size();
+    }
+
+    static constexpr std::size_t kWindow = 64;
+    std::string_view text_;
+    std::size_t pos_ = 0; // the first byte not yet looked at
+    std::size_t window_ = 0; // where the places left in the mask start
+    std::uint64_t mask_ = 0;
+};
 
 // Where `what` next stands in the text from pos on, its ASCII letters
 // matched in either case, or the text's size. Its first and last bytes are

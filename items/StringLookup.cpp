@@ -1,9 +1,6 @@
 #include "items/StringLookup.h"
 
 #include "core/ByteSearch.h"
-#include "core/TextSearch.h"
-
-#include <cstring>
 
 namespace quillet
 {
@@ -25,6 +22,16 @@ std::string joinLines(const StringList& lines)
         text += kLineBreak;
     }
     return text;
+}
+
+// Where the first "\">" stands from pos on, or npos: ids are short, and
+// hold no quote, so the first quote after one is nearly always its end.
+std::size_t idEndFrom(std::string_view text, std::size_t pos)
+{
+    for (pos = nextOf<'"'>(text, pos); pos + 1 < text.size(); pos = nextOf<'"'>(text, pos + 1))
+        if (text[pos + 1] == '>')
+            return pos;
+    return std::string_view::npos;
 }
 
 // The text with every CR, LF or CR LF made one CR LF.
@@ -71,43 +78,50 @@ StringLookup::StringLookup(std::string&& bytes)
 
 void StringLookup::readEntries()
 {
-    // One walk over the "<" of the text, which every marker starts with: an
-    // entry runs from its "<string id=\"" to the next one, its id ends at the
-    // first "\">" after it, its text starts at the first "<text>" after the id
-    // and ends at the first "</text>" after that. A "\">" found once serves
-    // every entry before it, and an id is checked for line ends only once its
-    // "<text>" proves it whole, so that no byte is looked at again and again
-    // however the markers are mixed up.
+    // An entry runs from its "<string id=\"" to the next one, its id ends at
+    // the first "\">" after it, its text starts at the first "<text>" after
+    // the id and ends at the first "</text>" after that. The only "<" of each
+    // marker is its first byte, so one walk over every "<" of the text, each
+    // told apart by the byte after it, meets them all in order. A "\">" found
+    // once serves every entry before it, and an id is checked for line ends
+    // only once its "<text>" proves it whole, so that no byte is looked at
+    // again and again however the markers are mixed up.
     const std::string_view all = text_;
-    const char* const data = all.data();
     const std::size_t size = all.size();
-    texts_.reserve(size / 64); // about one entry in 64 bytes or more
+    texts_.reserve(size / 128); // the game's tables hold about one entry in 130 to 190 bytes
     std::size_t idEnd = std::string_view::npos; // where the entry's id ends
     std::size_t nextIdEnd = 0; // where the last search for "\">" found it (or npos)
     std::size_t idStart = 0, textBegin = 0;
     enum class Wants { Marker, Text, TextEnd } wants = Wants::Marker;
-    for (const char* at = static_cast<const char*>(std::memchr(data, '<', size)); at;) {
-        const std::size_t pos = static_cast<std::size_t>(at - data);
+    PlacesOf<'<'> openings(all);
+    for (std::size_t pos; (pos = openings.next()) < size;) {
         const std::string_view rest = all.substr(pos);
-        std::size_t next = pos + 1;
-        if (rest.starts_with(kIdMarker)) {
+        switch (rest.size() > 1 ? rest[1] : '\0') {
+        case 's':
+            if (!rest.starts_with(kIdMarker))
+                continue;
             idStart = pos + kIdMarker.size();
             if (nextIdEnd != std::string_view::npos && nextIdEnd < idStart)
-                nextIdEnd = findTextByFirstByte(all, kIdEnd, idStart);
+                nextIdEnd = idEndFrom(all, idStart);
             idEnd = nextIdEnd;
             wants = idEnd == std::string_view::npos ? Wants::Marker : Wants::Text;
-            next = idStart;
-        } else if (wants == Wants::Text && pos >= idEnd + kIdEnd.size() && rest.starts_with(kTextStart)) {
-            const bool idOnOneLine = nextOf<'\r', '\n'>(all.substr(0, idEnd), idStart) == idEnd;
+            continue;
+        case 't':
+            if (wants != Wants::Text || pos < idEnd + kIdEnd.size() || !rest.starts_with(kTextStart))
+                continue;
             textBegin = pos + kTextStart.size();
-            wants = idOnOneLine ? Wants::TextEnd : Wants::Marker;
-            next = textBegin;
-        } else if (wants == Wants::TextEnd && rest.starts_with(kTextEnd)) {
+            // An id over several lines is none.
+            wants = holdsAnyOf<'\r', '\n'>(all, idStart, idEnd) ? Wants::Marker : Wants::TextEnd;
+            continue;
+        case '/':
+            if (wants != Wants::TextEnd || !rest.starts_with(kTextEnd))
+                continue;
             texts_.tryEmplace(all.substr(idStart, idEnd - idStart), all.substr(textBegin, pos - textBegin));
             wants = Wants::Marker;
-            next = pos + kTextEnd.size();
+            continue;
+        default:
+            continue;
         }
-        at = next < size ? static_cast<const char*>(std::memchr(data + next, '<', size - next)) : nullptr;
     }
 }
 

@@ -42,11 +42,18 @@ void StringTableLoader::load()
         std::shared_ptr<const StringLookup> spliced;
         if (version->as<IncludesOthers>().holds)
             spliced = std::make_shared<const StringLookup>(spliceXmlIncludes(version->bytes(), file));
-        const StringLookup* lookup = spliced ? spliced.get() : &version->as<StringLookup>();
+        const StringLookup* lookup = spliced.get();
         tables.push_back({ std::move(version), std::move(spliced), lookup });
     }
     if (!tables.empty())
         tables_ = std::move(tables);
+}
+
+const StringLookup& StringTableLoader::Table::index() const
+{
+    if (!lookup)
+        lookup = &version->as<StringLookup>();
+    return *lookup;
 }
 
 std::optional<std::string> StringTableLoader::find(std::string_view id) const
@@ -54,7 +61,7 @@ std::optional<std::string> StringTableLoader::find(std::string_view id) const
     // Hashed once for all the tables: the later games have dozens.
     const std::uint64_t idHash = StringLookup::hashOf(id);
     for (const Table& table : tables_)
-        if (auto text = table.lookup->find(id, idHash))
+        if (auto text = table.index().find(id, idHash))
             return decodeXmlEntities(*text);
     return std::nullopt;
 }
@@ -63,7 +70,7 @@ std::size_t StringTableLoader::idCount() const
 {
     std::unordered_set<std::string_view> ids;
     for (const Table& table : tables_)
-        for (const std::string_view id : table.lookup->ids())
+        for (const std::string_view id : table.index().ids())
             ids.insert(id);
     return ids.size();
 }

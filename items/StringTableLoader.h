@@ -41,7 +41,11 @@ private:
     struct Table {
         FileVersionRef version; // keeps the lookup built from its bytes alive
         std::shared_ptr<const StringLookup> spliced; // the lookup when the file includes others
-        const StringLookup* lookup; // the version's own, or the spliced one
+        // The spliced lookup, or else the version's own, built when a look
+        // first reaches the table: most ids are found in a few tables, and
+        // the later games' largest ones (dialogues) are seldom reached.
+        mutable const StringLookup* lookup;
+        const StringLookup& index() const;
     };
 
     NamedCell gamePath_;

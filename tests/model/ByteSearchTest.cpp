@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -82,6 +83,37 @@ TEST(ByteSearchTest, FindsATextInEitherCaseWhereAWalkFindsIt)
                     ASSERT_EQ(nextIgnoringAsciiCase(text, what, from), walkedNextIgnoringCase(text, what, from))
                         << what << " " << length << " " << at << " " << from;
             }
+}
+
+TEST(ByteSearchTest, MeetsEveryPlaceAndRangeThatAWalkMeets)
+{
+    // Places before, inside and across the sixty-four-byte windows and the
+    // bytes after the last whole one, and ranges that end before a window does.
+    for (std::size_t length = 0; length < 140; ++length) {
+        std::string text(length, 'a');
+        for (std::size_t i = 0; i < length; ++i)
+            if (i % 64 == 0 || i + 1 == length)
+                text[i] = '<';
+            else if (i % 7 == 3 || i % 61 == 0)
+                text[i] = i % 2 ? '<' : (i % 4 ? '\r' : '\n');
+
+        std::vector<std::size_t> walked, met;
+        for (std::size_t i = 0; i < length; ++i)
+            if (text[i] == '<')
+                walked.push_back(i);
+        PlacesOf<'<'> places(text);
+        for (std::size_t pos; (pos = places.next()) < length;)
+            met.push_back(pos);
+        ASSERT_EQ(met, walked) << length;
+        ASSERT_EQ(places.next(), length) << length;
+
+        for (std::size_t from = 0; from <= length; ++from)
+            for (std::size_t to = from; to <= length; ++to) {
+                const std::string_view range = std::string_view(text).substr(from, to - from);
+                ASSERT_EQ((holdsAnyOf<'\r', '\n'>(text, from, to)), range.find_first_of("\r\n") != range.npos)
+                    << length << " " << from << " " << to;
+            }
+    }
 }
 
 } // namespace
