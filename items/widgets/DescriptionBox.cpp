@@ -111,29 +111,57 @@ QTextDocument* DescriptionBox::keptDocument(const QString& text)
 QTextDocument* DescriptionBox::newDocument(const QString& text)
 {
     // With none kept (the first text), the field's document takes it.
-    QTextDocument* document = field_->document();
-    if (!kept_.empty()) {
-        document = new QTextDocument(this);
-        document->setDocumentLayout(new GlyphKeepingLayout(document));
-        document->setDefaultFont(field_->document()->defaultFont());
-        if (!layoutOwner_) {
-            layoutOwner_ = new QPlainTextEdit(this);
-            layoutOwner_->hide();
-            // Ours: the owner deletes a document of its own once it takes another.
-            ownerBlank_ = new QTextDocument(this);
-            ownerBlank_->setDocumentLayout(new QPlainTextDocumentLayout(ownerBlank_));
-        }
-        layoutOwner_->viewport()->resize(field_->viewport()->size());
-        layoutOwner_->setDocument(document);
+    QTextDocument* document = kept_.empty() ? field_->document() : ownerTakenDocument();
+    if (document != field_->document())
         layoutOwner_->setDocument(ownerBlank_);
+    keep(text, document);
+    return document;
+}
+
+DescriptionBox::Preparation DescriptionBox::prepare(const TData& text)
+{
+    const QString shown = toQString(text.toText());
+    if (std::any_of(kept_.begin(), kept_.end(), [&shown](const Kept& kept) { return kept.text == shown; }))
+        return Preparation::Kept;
+    if (kept_.size() + 1 >= kKeptTexts)
+        return Preparation::NoRoom;
+    QTextDocument* document = ownerTakenDocument();
+    // Laid out for the owner's viewport, which has the field's size.
+    layoutOwner_->setPlainText(shown);
+    layoutOwner_->setDocument(ownerBlank_);
+    keep(shown, document);
+    return Preparation::LaidOut;
+}
+
+QTextDocument* DescriptionBox::ownerTakenDocument()
+{
+    auto* document = new QTextDocument(this);
+    document->setDocumentLayout(new GlyphKeepingLayout(document));
+    document->setDefaultFont(field_->document()->defaultFont());
+    if (!layoutOwner_) {
+        layoutOwner_ = new QPlainTextEdit(this);
+        layoutOwner_->hide();
+        // Never a stop of the Tab key, whenever it is made.
+        layoutOwner_->setFocusPolicy(Qt::NoFocus);
+        // Ours: the owner deletes a document of its own once it takes another.
+        ownerBlank_ = new QTextDocument(this);
+        ownerBlank_->setDocumentLayout(new QPlainTextDocumentLayout(ownerBlank_));
     }
+    layoutOwner_->viewport()->resize(field_->viewport()->size());
+    layoutOwner_->setDocument(document);
+    return document;
+}
+
+void DescriptionBox::keep(const QString& text, QTextDocument* document)
+{
     if (kept_.size() == kKeptTexts) {
-        // Not the field's own document: that is the one shown last, at the back.
-        delete kept_.front().document;
-        kept_.erase(kept_.begin());
+        // The one kept longest that the field does not show.
+        const auto oldest = std::find_if(
+            kept_.begin(), kept_.end(), [this](const Kept& kept) { return kept.document != field_->document(); });
+        delete oldest->document;
+        kept_.erase(oldest);
     }
     kept_.push_back({ text, document, field_->viewport()->width() });
-    return document;
 }
 
 bool DescriptionBox::isKept(const QTextDocument* document) const

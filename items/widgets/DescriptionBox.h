@@ -30,6 +30,13 @@ public:
     // Input 0: replaces the shown text (Windows-1251 game text).
     void setText(const TData& text);
 
+    // Lays a text out ahead, as the field will show it, and keeps it, so
+    // that showing it later costs what showing a text again costs. One place
+    // among the kept texts always stays for the next text shown: a text laid
+    // out ahead never puts out one kept before.
+    enum class Preparation { Kept, LaidOut, NoRoom };
+    Preparation prepare(const TData& text);
+
     QPlainTextEdit* field() const { return field_; }
     int tabOrder() const { return tabOrder_; }
 
@@ -43,6 +50,9 @@ private:
     };
     QTextDocument* keptDocument(const QString& text);
     QTextDocument* newDocument(const QString& text);
+    // A new document the layout owner took first, for the field's font and width.
+    QTextDocument* ownerTakenDocument();
+    void keep(const QString& text, QTextDocument* document);
     bool isKept(const QTextDocument* document) const;
 
     QPlainTextEdit* field_;

@@ -9,6 +9,7 @@
 #include "items/widgets/AllKeysWindow.h"
 #include "items/widgets/ChannelMap.h"
 #include "items/widgets/DescriptionBox.h"
+#include "items/widgets/DescriptionsAhead.h"
 #include "items/widgets/IconBox.h"
 #include "items/widgets/ListFilter.h"
 #include "items/widgets/PageDescriptor.h"
@@ -84,6 +85,9 @@ ItemPage::ItemPage(
                                                   : ParamPanel::FieldsMade::AtOnce))
     , iconBox_(new IconBox(cells, iconBoxDescriptor(category), this))
     , description_(new DescriptionBox(descriptor_.description, this))
+    , descriptionsAhead_(new DescriptionsAhead(
+          *description_, [this]() -> const StringList& { return descriptions_.list(); },
+          [this] { return list_->currentRow(); }))
     , table_(panel_->fieldsPending() ? nullptr : new SummaryTable(this))
     , channelMap_(new ChannelMap(
           *panel_, [this] { return selectedRow(); }, this))
@@ -263,6 +267,7 @@ void ItemPage::load()
     // Names of one line each make rows of one height, the first row's: the
     // list then lays its rows out without measuring every name.
     list_->setUniformItemSizes(oneLineEach);
+    descriptionsAhead_->restart();
 }
 
 void ItemPage::setImmunitySectionSource(std::function<std::string()> source)

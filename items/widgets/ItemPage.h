@@ -25,6 +25,7 @@ struct PageDescriptor;
 class AllKeysWindow;
 class ChannelMap;
 class DescriptionBox;
+class DescriptionsAhead;
 class IconBox;
 class ListFilter;
 class ParamPanel;
@@ -63,6 +64,7 @@ public:
     // Whether the summary table is not made yet.
     bool tablePending() const { return table_ == nullptr; }
     DescriptionBox* descriptionBox() const { return description_; }
+    const DescriptionsAhead* descriptionsAhead() const { return descriptionsAhead_; }
     IconBox* iconBox() const { return iconBox_; }
     QPushButton* button(int index) const { return buttons_.at(index); }
     ListFilter* listFilter() const { return filter_; }
@@ -111,6 +113,7 @@ private:
     ParamPanel* panel_;
     IconBox* iconBox_;
     DescriptionBox* description_;
+    DescriptionsAhead* descriptionsAhead_;
     SummaryTable* table_;
     SummaryTableFace* tableFace_ = nullptr;
     ChannelMap* channelMap_;

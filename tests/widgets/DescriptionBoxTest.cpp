@@ -1,12 +1,14 @@
 // The description box of an item page.
 
 #include "items/widgets/DescriptionBox.h"
+#include "items/widgets/QtText.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -126,4 +128,83 @@ TEST(DescriptionBox, DrawsItsTextAsAPlainTextFieldDoes)
         EXPECT_EQ(box.field()->document()->defaultFont(), plain.document()->defaultFont());
         EXPECT_EQ(box.field()->grab().toImage(), plain.grab().toImage()) << text;
     }
+}
+
+// A text laid out ahead shows as a plain text field of Qt's shows it, and
+// laying texts out ahead leaves the shown text as it was.
+TEST(DescriptionBox, DrawsATextLaidOutAheadAsAPlainTextFieldDoes)
+{
+    QWidget page;
+    DescriptionBox box({ { 0, 0, 310, 125 }, { 300, 105 }, 129, true }, &page);
+    QPlainTextEdit plain(&page);
+    plain.setGeometry(box.field()->geometry().translated(0, 130));
+    plain.setReadOnly(true);
+    plain.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    box.setText(TData(kFirst));
+    const QImage before = box.field()->grab().toImage();
+
+    const std::string texts[] = { oneLongParagraph(), longDescription(), std::string(kSecond), std::string() };
+    for (const std::string& text : texts)
+        EXPECT_EQ(box.prepare(TData(text)), DescriptionBox::Preparation::LaidOut) << text;
+    EXPECT_EQ(box.field()->toPlainText(), QString::fromUtf8("Первый"));
+    EXPECT_EQ(box.field()->grab().toImage(), before);
+
+    for (const std::string& text : texts) {
+        QScrollBar& scroll = *box.field()->verticalScrollBar();
+        scroll.setValue(scroll.maximum());
+        box.field()->selectAll();
+        box.setText(TData(text));
+        plain.setPlainText(box.field()->toPlainText());
+        EXPECT_EQ(box.field()->textCursor().position(), 0);
+        EXPECT_EQ(box.field()->grab().toImage(), plain.grab().toImage()) << text;
+    }
+}
+
+// A text laid out ahead is shown in the document made for it, not laid out
+// again; one laid out already, or shown, is not laid out twice.
+TEST(DescriptionBox, ShowsATextLaidOutAheadInTheDocumentMadeForIt)
+{
+    QWidget page;
+    DescriptionBox box({ { 0, 0, 310, 125 }, { 300, 105 }, 129, true }, &page);
+    box.setText(TData(kFirst));
+    EXPECT_EQ(box.prepare(TData(kFirst)), DescriptionBox::Preparation::Kept);
+    EXPECT_EQ(box.prepare(TData(longDescription())), DescriptionBox::Preparation::LaidOut);
+    EXPECT_EQ(box.prepare(TData(longDescription())), DescriptionBox::Preparation::Kept);
+    const QList<QTextDocument*> made = box.findChildren<QTextDocument*>();
+
+    box.setText(TData(longDescription()));
+
+    EXPECT_TRUE(made.contains(box.field()->document()));
+    EXPECT_EQ(box.field()->toPlainText(), toQString(longDescription()));
+}
+
+// Texts laid out ahead fill the kept ones up to a place left for the next
+// text shown: every text shown before stays kept.
+TEST(DescriptionBox, LaysTextsOutAheadOnlyWhileAPlaceStaysForTheNextShown)
+{
+    QWidget page;
+    DescriptionBox box({ { 0, 0, 310, 125 }, { 300, 105 }, 129, true }, &page);
+    box.setText(TData(kFirst));
+    box.setText(TData(kSecond));
+    const QTextDocument* second = box.field()->document();
+    int laidOut = 0;
+    for (int i = 0; i < 100; ++i)
+        if (box.prepare(TData(std::to_string(i))) == DescriptionBox::Preparation::LaidOut)
+            ++laidOut;
+        else
+            EXPECT_EQ(box.prepare(TData(std::to_string(i))), DescriptionBox::Preparation::NoRoom) << i;
+    EXPECT_GT(laidOut, 0);
+    EXPECT_LT(laidOut, 100);
+
+    box.setText(TData(kFirst));
+    const QTextDocument* first = box.field()->document();
+    box.setText(TData("new"));
+    box.setText(TData(kSecond));
+    EXPECT_EQ(box.field()->document(), second);
+    box.setText(TData(kFirst));
+    EXPECT_EQ(box.field()->document(), first);
 }
