@@ -11,6 +11,7 @@
 #include "items/widgets/DescriptionBox.h"
 #include "items/widgets/DescriptionsAhead.h"
 #include "items/widgets/IconBox.h"
+#include "items/widgets/ItemNameDelegate.h"
 #include "items/widgets/ListFilter.h"
 #include "items/widgets/PageDescriptor.h"
 #include "items/widgets/ParamPanel.h"
@@ -99,6 +100,7 @@ ItemPage::ItemPage(
     setAutoFillBackground(true);
 
     list_->setGeometry(descriptor_.listBox);
+    list_->setItemDelegate(new ItemNameDelegate(list_));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     // A long name is cut at the list's edge (its tool-tip shows it whole); a
     // horizontal scroll bar would take the place of a row.
