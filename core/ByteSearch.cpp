@@ -19,16 +19,20 @@ namespace
 struct Ends {
     explicit Ends(std::string_view what)
         : lastByte(what.size() - 1)
+        , secondByte(std::min<std::size_t>(1, lastByte))
         , firstBit(caseBit(what.front()))
+        , secondBit(caseBit(what[secondByte]))
         , lastBit(caseBit(what.back()))
         , first(static_cast<char>(what.front() | firstBit))
+        , second(static_cast<char>(what[secondByte] | secondBit))
         , last(static_cast<char>(what.back() | lastBit))
     {
     }
     static char caseBit(char c) { return foldAscii(c) >= 'a' && foldAscii(c) <= 'z' ? 0x20 : 0; }
 
     std::size_t lastByte;
-    char firstBit, lastBit, first, last;
+    std::size_t secondByte; // the first again for a one-byte text
+    char firstBit, secondBit, lastBit, first, second, last;
 };
 
 bool matchesAt(std::string_view text, std::string_view what, std::size_t at)
@@ -38,26 +42,51 @@ bool matchesAt(std::string_view text, std::string_view what, std::size_t at)
 
 #if defined(QUILLET_AVX2_SEARCH)
 
+// The first of the thirty-two places from pos on, up to end, where the
+// first, second and last bytes all match, and the mask of them; pos ends at
+// that block, or past end with nothing. No call in the loop: the compared
+// bytes stay in registers.
+__attribute__((target("avx2"))) std::uint32_t nextWideCandidates(
+    const char* data, const Ends& ends, std::size_t& pos, std::size_t end)
+{
+    const __m256i firstBits = _mm256_set1_epi8(ends.firstBit), firsts = _mm256_set1_epi8(ends.first);
+    const __m256i secondBits = _mm256_set1_epi8(ends.secondBit), seconds = _mm256_set1_epi8(ends.second);
+    const __m256i lastBits = _mm256_set1_epi8(ends.lastBit), lasts = _mm256_set1_epi8(ends.last);
+    const std::size_t secondByte = ends.secondByte, lastByte = ends.lastByte;
+    const auto load = [data](std::size_t at) { return reinterpret_cast<const __m256i*>(data + at); };
+    std::size_t at = pos;
+    std::uint32_t mask = 0;
+    for (; at <= end; at += 32) {
+        const __m256i head = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(load(at)), firstBits), firsts);
+        const __m256i next
+            = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(load(at + secondByte)), secondBits), seconds);
+        const __m256i tail
+            = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(load(at + lastByte)), lastBits), lasts);
+        mask = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(head, next), tail)));
+        if (mask)
+            break;
+    }
+    pos = at;
+    return mask;
+}
+
 // Thirty-two places at a time while whole words fit; pos ends where they stop.
-__attribute__((target("avx2"))) std::size_t wideSearch(
+std::size_t wideSearch(
     std::string_view text, std::string_view what, const Ends& ends, std::size_t& pos, std::size_t lastStart)
 {
     if (lastStart < 31)
         return std::string_view::npos;
-    const char* const data = text.data();
-    const __m256i firstBits = _mm256_set1_epi8(ends.firstBit), lastBits = _mm256_set1_epi8(ends.lastBit);
-    const __m256i firsts = _mm256_set1_epi8(ends.first), lasts = _mm256_set1_epi8(ends.last);
-    for (const std::size_t end = lastStart - 31; pos <= end; pos += 32) {
-        const __m256i head
-            = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + pos)), firstBits);
-        const __m256i tail = _mm256_or_si256(
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + pos + ends.lastByte)), lastBits);
-        auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-            _mm256_and_si256(_mm256_cmpeq_epi8(head, firsts), _mm256_cmpeq_epi8(tail, lasts))));
+    const std::size_t end = lastStart - 31;
+    while (pos <= end) {
+        std::uint32_t mask = nextWideCandidates(text.data(), ends, pos, end);
+        if (!mask)
+            break;
         for (; mask; mask &= mask - 1)
             if (const std::size_t at = pos + static_cast<std::size_t>(std::countr_zero(mask));
                 matchesAt(text, what, at))
                 return at;
+        pos += 32;
     }
     return std::string_view::npos;
 }
@@ -102,6 +131,26 @@ std::size_t nextIgnoringAsciiCase(std::string_view text, std::string_view what, 
                     matchesAt(text, what, at))
                     return at;
         }
+    }
+#endif
+#if defined(__SSE2__)
+    // The places left, fewer than sixteen, as the last sixteen places the
+    // text has room for, those already looked at masked off: a section's
+    // body of a few hundred bytes would spend as much again on them one by one.
+    if (lastStart >= 15 && pos <= lastStart) {
+        const std::size_t window = lastStart - 15;
+        const __m128i head
+            = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + window)) | _mm_set1_epi8(ends.firstBit);
+        const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + window + ends.lastByte))
+            | _mm_set1_epi8(ends.lastBit);
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(head, _mm_set1_epi8(ends.first))
+                            & _mm_cmpeq_epi8(tail, _mm_set1_epi8(ends.last))))
+            & (~0u << (pos - window));
+        for (; mask; mask &= mask - 1)
+            if (const std::size_t at = window + static_cast<std::size_t>(std::countr_zero(mask));
+                matchesAt(text, what, at))
+                return at;
+        return text.size();
     }
 #endif
     for (; pos <= lastStart; ++pos)
