@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillet
 {
 
@@ -52,6 +56,31 @@ std::string_view gameText(std::string_view raw)
     return trimControl(text.substr(0, commentStart(text)));
 }
 
+// Whether a letter from A to Z stands in a name that is a view into the
+// bytes: sixteen bytes a compare where the bytes go on past them, as they
+// do past every name of a head (its "]" at least).
+bool holdsUpperIn(std::string_view bytes, std::string_view name)
+{
+#if defined(__SSE2__)
+    const char* const end = bytes.data() + bytes.size();
+    while (!name.empty() && name.data() + 16 <= end) {
+        // A to Z become the 26 lowest signed bytes, every other byte lies above them.
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name.data()));
+        const __m128i shifted = _mm_add_epi8(chunk, _mm_set1_epi8(static_cast<char>(0x80 - 'A')));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(-0x80 + 26)))));
+        if (name.size() < 16)
+            mask &= (1u << name.size()) - 1;
+        if (mask)
+            return true;
+        name.remove_prefix(std::min<std::size_t>(16, name.size()));
+    }
+#else
+    (void)bytes;
+#endif
+    return holdsAsciiUpper(name);
+}
+
 std::string_view includedName(std::string_view text)
 {
     std::string_view name = trimControl(text.substr(8));
@@ -69,7 +98,7 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
     : bytes_(bytes)
 {
     auto folded = [this](std::string_view name) -> std::string_view {
-        if (!holdsAsciiUpper(name))
+        if (!holdsUpperIn(bytes_, name))
             return name;
         return folded_.emplace_front(foldAsciiCase(name));
     };
