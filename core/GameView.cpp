@@ -224,7 +224,7 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
 {
     state.stack.push_back(native);
     const std::size_t ordinal = files_.size();
-    files_.push_back({ path, 0 });
+    files_.push_back({ path, 0, order_.size(), 0 });
     nativeFiles_.push_back(std::move(native));
     const std::string_view file = paths_.emplace_back(path);
     bytes_ += version.bytes().size();
@@ -283,12 +283,13 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
         order_.push_back(&section);
     }
     files_[ordinal].subtreeEnd = files_.size();
+    files_[ordinal].sectionEnd = order_.size();
     state.stack.pop_back();
 }
 
 const GameSection* GameView::section(std::string_view name) const
 {
-    const auto found = byName_.find(name);
+    const auto found = holdsAsciiUpper(name) ? byName_.find(foldAsciiCase(name)) : byName_.find(name);
     return found ? *found : nullptr;
 }
 
@@ -310,18 +311,13 @@ const GameValue* GameView::value(std::string_view sectionName, std::string_view 
 
 std::vector<const GameSection*> GameView::sectionsUnder(std::string_view file) const
 {
-    std::vector<const GameSection*> sections;
     const std::string* loaded = nativeOfLoaded(file);
     const std::string native = loaded ? *loaded : normalNative(file);
-    for (std::size_t i = 0; i < files_.size(); ++i) {
-        if (nativeFiles_[i] != native)
-            continue;
-        for (const GameSection* section : order_)
-            if (section->fileOrdinal >= i && section->fileOrdinal < files_[i].subtreeEnd)
-                sections.push_back(section);
-        break;
-    }
-    return sections;
+    for (std::size_t i = 0; i < files_.size(); ++i)
+        if (nativeFiles_[i] == native)
+            return { order_.begin() + static_cast<std::ptrdiff_t>(files_[i].firstSection),
+                order_.begin() + static_cast<std::ptrdiff_t>(files_[i].sectionEnd) };
+    return {};
 }
 
 const std::string* GameView::nativeOfLoaded(std::string_view file) const

@@ -109,10 +109,14 @@ struct GameProblem {
     std::string other; // duplicates: the file of the first definition
 };
 
-// One file as loaded: the files it includes follow it, up to subtreeEnd.
+// One file as loaded: the files it includes follow it, up to subtreeEnd,
+// and the sections of them all follow each other in load order, since they
+// are added while it loads.
 struct GameFile {
     std::string path; // game path
     std::size_t subtreeEnd;
+    std::size_t firstSection; // in the view's sections()
+    std::size_t sectionEnd;
 };
 
 class GameView
@@ -170,7 +174,10 @@ private:
     std::vector<std::unique_ptr<GameSection[]>> sectionBlocks_;
     std::size_t sectionCount_ = 0;
     std::vector<const GameSection*> order_;
-    NameTable<const GameSection*, NameCase::IgnoreAscii> byName_;
+    // By lowercased name, as the heads give them: a name asked for in
+    // another case is folded first, so the thousands of names of a load
+    // are hashed and compared as they stand.
+    NameTable<const GameSection*, NameCase::Exact> byName_;
     std::vector<const GameSection*> parentLinks_; // every section's loaded parents, in load order
     std::deque<std::string> paths_; // the game paths the sections' views point into
     std::vector<GameFile> files_;
