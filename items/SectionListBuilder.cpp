@@ -4,6 +4,8 @@
 #include "core/Profile.h"
 #include "core/TData.h"
 
+#include <algorithm>
+
 namespace quillet
 {
 
@@ -26,18 +28,6 @@ SectionListBuilder::SectionListBuilder(CellStore& cells, const SectionListDescri
     , list_(cells, descriptor.listCell)
     , files_(cells, descriptor.filesCell)
 {
-    exclusions_.reserve(descriptor.excludedPatterns.size());
-    for (const char* pattern : descriptor.excludedPatterns)
-        exclusions_.emplace_back(pattern);
-    // A name that lacks a pattern goes on to the next test; past the last it is kept.
-    filter_ = [this](const std::string& name) {
-        sections_->push_back(name);
-        sectionFiles_->push_back(fileOfTested_);
-    };
-    for (auto it = exclusions_.rbegin(); it != exclusions_.rend(); ++it) {
-        it->onLacks = std::move(filter_);
-        filter_ = [&test = *it](const std::string& name) { test.test(name); };
-    }
 }
 
 void SectionListBuilder::build()
@@ -57,8 +47,12 @@ void SectionListBuilder::build()
         // with a name to show in the inventory.
         if (section->file != path && !hasInventoryName(*section))
             continue;
-        fileOfTested_ = section->file;
-        filter_(std::string(section->spelling));
+        if (std::none_of(descriptor_.excludedPatterns.begin(), descriptor_.excludedPatterns.end(),
+                [name = section->spelling](
+                    const char* pattern) { return SubstringTest::contains(name, pattern); })) {
+            sections_->emplace_back(section->spelling);
+            sectionFiles_->emplace_back(section->file);
+        }
     }
     if (helmets)
         appendHelmets(sections, game);

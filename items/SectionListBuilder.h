@@ -51,10 +51,6 @@ private:
     NamedCell files_;
     StringListRef sections_ = std::make_shared<StringList>();
     StringListRef sectionFiles_ = std::make_shared<StringList>();
-    std::string fileOfTested_; // the file of the name going through the tests
-    std::vector<SubstringTest> exclusions_;
-    // The first exclusion test, or keeping the name when there is none.
-    std::function<void(const std::string&)> filter_;
 };
 
 } // namespace quillet
