@@ -15,6 +15,8 @@
 
 #ifdef _WIN32
 #include "core/WindowsFiles.h"
+#else
+#include <dirent.h>
 #endif
 
 namespace quillet
@@ -58,11 +60,16 @@ std::optional<std::string> entryIn(const std::string& folder, const FileStamp& f
     Listing& listing = found->second;
     if (added || listing.racy || !(listing.stamp == folderStamp)) {
         listing.byFoldedName.clear();
-        std::error_code error;
-        for (fs::directory_iterator it(listed, error), end; !error && it != end; it.increment(error)) {
-            const std::string entry = it->path().filename().string();
-            // The first entry in listing order wins, as a walk of the folder finds it.
-            listing.byFoldedName.try_emplace(foldAsciiCase(entry), entry);
+        // The system's listing, as a directory iterator walks it, without a
+        // path made and taken apart for every entry.
+        if (DIR* folderEntries = ::opendir(listed.c_str())) {
+            while (const dirent* entry = ::readdir(folderEntries)) {
+                const std::string_view name = entry->d_name;
+                // The first entry in listing order wins, as a walk of the folder finds it.
+                if (name != "." && name != "..")
+                    listing.byFoldedName.try_emplace(foldAsciiCase(name), name);
+            }
+            ::closedir(folderEntries);
         }
         listing.stamp = folderStamp;
         listing.racy = racilyClean(folderStamp, wallClockNs());

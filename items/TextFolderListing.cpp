@@ -7,7 +7,15 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace quillet
 {
@@ -25,20 +33,78 @@ struct Listing {
     bool whole = true;
 };
 
-Listing list(const fs::path& folder)
+bool isXmlName(std::string_view name)
 {
-    Listing listing;
+    return name.size() >= 4 && equalsIgnoreAsciiCase(name.substr(name.size() - 4), ".xml");
+}
+
+#ifdef _WIN32
+
+void listInto(const fs::path& folder, Listing& listing)
+{
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         std::error_code linkError;
         if (it->is_symlink(linkError) || linkError)
             listing.whole = false;
-        if (it->is_regular_file(error) && foldAsciiCase(name).ends_with(".xml"))
+        if (it->is_regular_file(error) && isXmlName(name))
             listing.names.push_back(name);
     }
     if (error)
         listing.whole = false;
+}
+
+#else
+
+// The system's listing, whose entries name their type: a look at an entry
+// only for a link (where it leads) or an entry of no told type.
+void listInto(const fs::path& folder, Listing& listing)
+{
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries) {
+        listing.whole = false;
+        return;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(entries);
+        if (!entry) {
+            if (errno != 0)
+                listing.whole = false;
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        bool link = entry->d_type == DT_LNK;
+        bool regular = entry->d_type == DT_REG;
+        struct stat status {
+        };
+        if (entry->d_type == DT_UNKNOWN) {
+            if (::fstatat(::dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+                listing.whole = false;
+            else {
+                link = S_ISLNK(status.st_mode);
+                regular = S_ISREG(status.st_mode);
+            }
+        }
+        if (link) {
+            listing.whole = false;
+            regular = ::fstatat(::dirfd(entries), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+        }
+        if (regular && isXmlName(name))
+            listing.names.emplace_back(name);
+    }
+    ::closedir(entries);
+}
+
+#endif
+
+Listing list(const fs::path& folder)
+{
+    Listing listing;
+    listInto(folder, listing);
     // Ordered as their folded names compare, without folding copies of them.
     std::sort(listing.names.begin(), listing.names.end(), [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
