@@ -3,6 +3,7 @@
 #include "core/AsciiCase.h"
 #include "core/ByteSearch.h"
 #include "core/Lines.h"
+#include "core/ProfileIndex.h"
 
 #include <algorithm>
 
@@ -137,8 +138,13 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
             continue;
         }
         const auto close = text.front() == '[' ? text.find(']') : npos;
-        if (close == npos)
+        // Only a line that starts with "[" after blanks can be a head to the
+        // profile functions; every such line is one of those looked at here.
+        if (close == npos) {
+            if (bytes[mark] == '[' && ProfileIndex::headName(bytes.substr(start, stop - start)))
+                profileHeads_ = false;
             continue; // a key line that starts with "#", or no head without its "]"
+        }
         if (lastHead != npos) {
             std::string_view& body = marks_[lastHead].body;
             body = body.substr(0, start - static_cast<std::size_t>(body.data() - bytes.data()));
@@ -155,6 +161,12 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
                 after.remove_prefix(comma + 1);
             }
         const std::string_view spelling = trimControl(text.substr(1, close - 1));
+        // A head at the line's start whose name has nothing trimmed off is
+        // one to the profile functions too, with that name; any other is
+        // asked of them.
+        if ((start != mark || spelling.size() != close - 1)
+            && ProfileIndex::headName(bytes.substr(start, stop - start)) != spelling)
+            profileHeads_ = false;
         marks_.push_back({ GameLtxMark::Kind::Head, start, folded(spelling), spelling, {}, bytes.substr(stop) });
         parentRanges.resize(marks_.size());
         parentRanges.back() = { firstParent, parents_.size() - firstParent };

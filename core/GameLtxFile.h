@@ -47,6 +47,11 @@ public:
 
     // Every include line and head, in file order.
     const std::vector<GameLtxMark>& marks() const { return marks_; }
+    // Whether the profile functions (core/ProfileIndex.h) take the same lines
+    // for heads, each with the name as written here: then a head's body here
+    // is its section's body to them too. True of the game's files, which
+    // have no comment, quote or control byte in a head's brackets.
+    bool profileHeads() const { return profileHeads_; }
 
     // The key lines of a head's body, in file order (a repeated key each time).
     static std::vector<GameLtxKey> keysOf(const GameLtxMark& head);
@@ -76,6 +81,7 @@ public:
 private:
     std::string_view bytes_;
     std::vector<GameLtxMark> marks_;
+    bool profileHeads_ = true;
     std::vector<std::string_view> parents_; // every head's parents, in head order
     // Lowercased names that were not already; few files have any, and an
     // empty list allocates nothing, where an empty deque allocates twice.

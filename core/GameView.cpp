@@ -226,6 +226,7 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
     const std::size_t ordinal = files_.size();
     files_.push_back({ path, 0, order_.size(), 0 });
     nativeFiles_.push_back(std::move(native));
+    versions_.push_back(&version);
     const std::string_view file = paths_.emplace_back(path);
     bytes_ += version.bytes().size();
     const GameLtxFile& ltx = version.as<GameLtxFile>();
@@ -301,6 +302,17 @@ const GameSection* GameView::sectionIn(std::string_view name, std::string_view f
     const std::string* loaded = nativeOfLoaded(file);
     const std::string& native = nativeFiles_[found->fileOrdinal];
     return (loaded ? *loaded == native : native == normalNative(file)) ? found : nullptr;
+}
+
+std::optional<std::string_view> GameView::profileBody(
+    std::string_view name, std::string_view file, const FileVersion& version) const
+{
+    // The first head of a name in a file is the section the game uses, if
+    // the game uses one of the file's.
+    const GameSection* found = sectionIn(name, file);
+    if (!found || versions_[found->fileOrdinal] != &version || !version.as<GameLtxFile>().profileHeads())
+        return std::nullopt;
+    return found->head_->body;
 }
 
 const GameValue* GameView::value(std::string_view sectionName, std::string_view key) const

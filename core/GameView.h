@@ -132,6 +132,12 @@ public:
     const GameSection* sectionIn(std::string_view name, std::string_view file) const;
     // The effective value of a key: own, else inherited.
     const GameValue* value(std::string_view section, std::string_view key) const;
+    // The body of the file's first section of that name as the profile
+    // functions read this version of the file, taken from this view's parse
+    // of it: where the view read this version, the game uses that section
+    // and the parse sees the profile's heads; nothing otherwise.
+    std::optional<std::string_view> profileBody(
+        std::string_view name, std::string_view file, const FileVersion& version) const;
 
     const std::vector<GameFile>& files() const { return files_; }
     // The sections of a file and of everything it includes, in load order;
@@ -182,6 +188,7 @@ private:
     std::deque<std::string> paths_; // the game paths the sections' views point into
     std::vector<GameFile> files_;
     std::vector<std::string> nativeFiles_; // files_' paths, normalised native ones
+    std::vector<const FileVersion*> versions_; // what files_ were read as, kept by read_
     std::string literalGameFolder_; // the game folder's native key, before any lookup of letter case
     std::vector<GameProblem> problems_;
     std::size_t includes_ = 0;

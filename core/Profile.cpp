@@ -150,6 +150,15 @@ void findTexts(std::string_view file, std::string_view section, std::span<const 
         values[i] = found ? valueOf(content.index->lastKey(*found, keys[i])) : std::nullopt;
 }
 
+void findTextsInBody(
+    std::string_view body, std::span<const std::string_view> keys, std::span<std::optional<std::string>> values)
+{
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto value = ProfileIndex::lastValueIn(body, keys[i]);
+        values[i] = value ? std::optional(valueAsRead(*value)) : std::nullopt;
+    }
+}
+
 std::string readText(std::string_view file, std::string_view section, std::string_view key)
 {
     return findValue(file, section, key).value_or(std::string());

@@ -35,6 +35,11 @@ std::optional<std::string> findText(std::string_view file, std::string_view sect
 // looked up once for all of them.
 void findTexts(std::string_view file, std::string_view section, std::span<const std::string_view> keys,
     std::span<std::optional<std::string>> values);
+// The same read from the body of the file's section as its index would give
+// it (from the head's line end to the next head), found by a parse of the
+// file that is known to see the same heads.
+void findTextsInBody(
+    std::string_view body, std::span<const std::string_view> keys, std::span<std::optional<std::string>> values);
 std::int32_t readInteger(
     std::string_view file, std::string_view section, std::string_view key, std::int32_t defaultValue);
 

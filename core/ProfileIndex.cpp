@@ -86,13 +86,20 @@ bool searchable(std::string_view key)
     return true;
 }
 
-// The last key line of the section whose name is the key, found where the key
-// stands at a line's start (after blanks) with only blanks before its "=".
-std::optional<ProfileKey> searchKey(std::string_view file, const ProfileSection& section, std::string_view key)
+// Where the last key line of a body whose name is the key stands, found
+// where the key stands at a line's start (after blanks) with only blanks
+// before its "=": the line's start, the name's, its "=" and the line's end,
+// in the body.
+struct KeyLineSpan {
+    std::size_t start;
+    std::size_t name;
+    std::size_t equals;
+    std::size_t stop;
+};
+
+std::optional<KeyLineSpan> searchKeyIn(std::string_view body, std::string_view key)
 {
-    const std::string_view body = section.body;
-    const std::size_t bodyOffset = static_cast<std::size_t>(body.data() - file.data());
-    std::optional<ProfileKey> found;
+    std::optional<KeyLineSpan> found;
     for (std::size_t at = nextIgnoringAsciiCase(body, key, 0); at < body.size();
          at = nextIgnoringAsciiCase(body, key, at + 1)) {
         std::size_t start = at;
@@ -106,11 +113,51 @@ std::optional<ProfileKey> searchKey(std::string_view file, const ProfileSection&
         if (equals == body.size() || body[equals] != '=')
             continue;
         const std::size_t stop = nextOf<'\r', '\n'>(body, equals + 1);
-        found = ProfileKey { body.substr(at, key.size()),
-            ProfileLine { bodyOffset + start, body.substr(start, stop - start) }, equals - start };
+        found = KeyLineSpan { start, at, equals, stop };
         at = stop;
     }
     return found;
+}
+
+std::optional<ProfileKey> searchKey(std::string_view file, const ProfileSection& section, std::string_view key)
+{
+    const std::string_view body = section.body;
+    const auto found = searchKeyIn(body, key);
+    if (!found)
+        return std::nullopt;
+    const std::size_t bodyOffset = static_cast<std::size_t>(body.data() - file.data());
+    const std::string_view line = body.substr(found->start, found->stop - found->start);
+    return ProfileKey { body.substr(found->name, key.size()), ProfileLine { bodyOffset + found->start, line },
+        found->equals - found->start };
+}
+
+// The key lines of a body that starts at bodyOffset in its file, in order.
+void readKeyLines(std::string_view body, std::size_t bodyOffset, std::vector<ProfileKey>& keys)
+{
+    keys.reserve(body.size() / 32 + 4); // about one key line in 32 bytes
+    // Each line is searched for its "=" and its end only.
+    const char* const bytes = body.data();
+    std::size_t pos = 0;
+    while (pos < body.size()) {
+        while (pos < body.size() && isLineEnd(bytes[pos]))
+            ++pos;
+        const std::size_t start = pos;
+        pos = nextOf<'\r', '\n', '='>(body, pos);
+        if (pos == body.size() || bytes[pos] != '=')
+            continue; // no "=" before the line's end
+        const std::size_t equals = pos - start;
+        pos = nextOf<'\r', '\n'>(body, pos + 1);
+        const std::string_view text = body.substr(start, pos - start);
+        // A line whose first non-blank character is ";" is a comment.
+        std::size_t first = 0;
+        while (isBlank(text[first]))
+            ++first;
+        if (text[first] == ';')
+            continue;
+        const std::size_t nameEnd = blanksBefore(text, first, equals);
+        keys.push_back(
+            ProfileKey { text.substr(first, nameEnd - first), ProfileLine { bodyOffset + start, text }, equals });
+    }
 }
 
 } // namespace
@@ -152,32 +199,7 @@ const std::vector<ProfileKey>& ProfileIndex::keys(const ProfileSection& section)
     if (lookups_[section.index] == kKeysRead)
         return keys;
     lookups_[section.index] = kKeysRead;
-    const std::size_t bodyOffset = static_cast<std::size_t>(section.body.data() - bytes_.data());
-    const std::string_view body = section.body;
-    keys.reserve(body.size() / 32 + 4); // about one key line in 32 bytes
-    // Each line is searched for its "=" and its end only.
-    const char* const bytes = body.data();
-    std::size_t pos = 0;
-    while (pos < body.size()) {
-        while (pos < body.size() && isLineEnd(bytes[pos]))
-            ++pos;
-        const std::size_t start = pos;
-        pos = nextOf<'\r', '\n', '='>(body, pos);
-        if (pos == body.size() || bytes[pos] != '=')
-            continue; // no "=" before the line's end
-        const std::size_t equals = pos - start;
-        pos = nextOf<'\r', '\n'>(body, pos + 1);
-        const std::string_view text = body.substr(start, pos - start);
-        // A line whose first non-blank character is ";" is a comment.
-        std::size_t first = 0;
-        while (isBlank(text[first]))
-            ++first;
-        if (text[first] == ';')
-            continue;
-        const std::size_t nameEnd = blanksBefore(text, first, equals);
-        keys.push_back(
-            ProfileKey { text.substr(first, nameEnd - first), ProfileLine { bodyOffset + start, text }, equals });
-    }
+    readKeyLines(section.body, static_cast<std::size_t>(section.body.data() - bytes_.data()), keys);
     return keys;
 }
 
@@ -200,6 +222,35 @@ std::optional<ProfileKey> ProfileIndex::lastKey(const ProfileSection& section, s
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (equalsIgnoreAsciiCase(it->name, key))
             return *it;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> ProfileIndex::headName(std::string_view line)
+{
+    std::size_t bracket = 0;
+    while (bracket < line.size() && isBlank(line[bracket]))
+        ++bracket;
+    if (bracket == line.size() || line[bracket] != '[')
+        return std::nullopt;
+    const std::size_t close = line.find(']', bracket);
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return trimBlanks(line.substr(bracket + 1, close - bracket - 1));
+}
+
+std::optional<std::string_view> ProfileIndex::lastValueIn(std::string_view body, std::string_view key)
+{
+    if (searchable(key)) {
+        const auto found = searchKeyIn(body, key);
+        if (!found)
+            return std::nullopt;
+        return body.substr(found->equals + 1, found->stop - found->equals - 1);
+    }
+    std::vector<ProfileKey> all;
+    readKeyLines(body, 0, all);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (equalsIgnoreAsciiCase(it->name, key))
+            return it->line.text.substr(it->equals + 1);
     return std::nullopt;
 }
 

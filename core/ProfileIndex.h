@@ -57,6 +57,15 @@ public:
     // more has its key lines read once.
     std::optional<ProfileKey> lastKey(const ProfileSection& section, std::string_view key) const;
 
+    // The name of the head a line (without its line end) is, as an index
+    // reads it; nothing when the line is no head.
+    static std::optional<std::string_view> headName(std::string_view line);
+
+    // What follows the "=" of the key's last line in a section's body, as
+    // lastKey finds it, for a body that an index of its file gives: a file
+    // parsed otherwise whose heads are known to be these is not indexed.
+    static std::optional<std::string_view> lastValueIn(std::string_view body, std::string_view key);
+
 private:
     std::string_view bytes_;
     std::vector<ProfileSection> sections_;

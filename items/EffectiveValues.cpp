@@ -2,6 +2,7 @@
 
 #include "core/Lines.h"
 #include "core/Profile.h"
+#include "core/ProfileThroughView.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void EffectiveValues::read(const std::string& file, const std::string& section,
         return;
     }
     own_.resize(keys.size());
-    profile::findTexts(file, section, keys, own_);
+    findTextsThroughView(view(), file, section, keys, own_);
     for (std::size_t i = 0; i < keys.size(); ++i)
         values[i] = own_[i] ? EffectiveValue { cleanValue(*own_[i]), {}, {} } : inherited(file, section, keys[i]);
 }

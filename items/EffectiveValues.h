@@ -1,8 +1,9 @@
 #pragma once
 // An item's values as the game takes them: the key's own line in the item's
 // section, read from the file that defines the section, or else the value the
-// section inherits from its parents, wherever the game's load puts them. The
-// game view is asked only for a key the section lacks, once per reader.
+// section inherits from its parents, wherever the game's load puts them. A
+// single key's read asks the game view only for a key the section lacks, once
+// per reader.
 
 #include "core/GameView.h"
 #include "items/GameDescriptor.h"
@@ -38,7 +39,8 @@ public:
     EffectiveValue read(const std::string& file, const std::string& section, std::string_view key);
     // The same for several keys of the section, into the value of the same
     // place (values holds one per key): its own lines are looked up once for
-    // all of them.
+    // all of them, in the game view's parse of the file where it can be (the
+    // names of every item at start).
     void read(const std::string& file, const std::string& section, std::span<const std::string_view> keys,
         std::span<EffectiveValue> values);
 

@@ -3,7 +3,7 @@
 #include "core/FileCache.h"
 #include "core/Lines.h"
 #include "core/Paths.h"
-#include "core/Profile.h"
+#include "core/ProfileThroughView.h"
 #include "core/TextSearch.h"
 #include "items/GameDescriptor.h"
 #include "weapons/WeaponFileRules.h"
@@ -308,12 +308,14 @@ WeaponListScan::NamesAndDescriptions WeaponListScan::readNames() const
     // A missing key gives an empty entry, so the lists stay parallel.
     static constexpr std::array<std::string_view, 2> kKeys { "inv_name", "description" };
     NamesAndDescriptions read;
+    // The game view holds the weapon files, parsed: their names are read from it.
+    const auto view = currentGameView(currentGame(game_).layout(), gamePath_.text());
     for (int slot = 0; slot < kNamedSlots; ++slot) {
         read.names[slot] = std::make_shared<StringList>();
         read.descriptions[slot] = std::make_shared<StringList>();
         for (std::size_t i = 0; i < files_[slot]->size(); ++i) {
             std::array<std::optional<std::string>, kKeys.size()> values;
-            profile::findTexts((*files_[slot])[i], (*sections_[slot])[i], kKeys, values);
+            findTextsThroughView(*view, (*files_[slot])[i], (*sections_[slot])[i], kKeys, values);
             read.names[slot]->push_back(cleanValue(values[0].value_or(std::string())));
             read.descriptions[slot]->push_back(cleanValue(values[1].value_or(std::string())));
         }

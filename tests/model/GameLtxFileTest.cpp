@@ -5,6 +5,7 @@
 #include "core/GameLtxFile.h"
 #include "core/AsciiCase.h"
 #include "core/NameTable.h"
+#include "core/ProfileIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,45 @@ TEST(GameLtxFileTest, AKeyFoundInTheBytesIsTheLineReadingEveryLineFinds)
                 EXPECT_EQ(found->name.size(), expected->name.size()) << body << " " << key;
                 EXPECT_EQ(found->rawValue, expected->rawValue) << body << " " << key;
             }
+        }
+    }
+}
+
+// Where the file says the profile functions see its heads, their index has
+// the same heads, names as written and bodies; each line that is a head to
+// one reader only says they do not.
+TEST(GameLtxFileTest, SaysWhenTheProfileFunctionsSeeTheSameHeads)
+{
+    const struct {
+        std::string bytes;
+        bool same;
+    } cases[] = {
+        { "[a]:b\r\nk = 1\r\n[b]\r\n[a]\nk = 2", true },
+        { " \t[ a\t]  ; c\n[]\nx[c]\n;[d]\n  [e\nk = [f]\n", true },
+        { "[a]\n[b ; ]\n", false },
+        { "[a]\n[b;c]\n", false },
+        { "[a]\n[b // c]\n", false },
+        { "[a]\n\x01[b]\n", false },
+        { "[a]\n[\x01b]\n", false },
+        { "[a]\n[b\x01]\n", false },
+        { std::string("[a]\n\0[b]\n", 10), false },
+        { "[a]\n\v [b]\n", false },
+    };
+    for (const auto& c : cases) {
+        const GameLtxFile file(c.bytes);
+        EXPECT_EQ(file.profileHeads(), c.same) << c.bytes;
+        if (!file.profileHeads())
+            continue;
+        const ProfileIndex index(c.bytes);
+        std::vector<const GameLtxMark*> heads;
+        for (const GameLtxMark& mark : file.marks())
+            if (mark.kind == GameLtxMark::Kind::Head)
+                heads.push_back(&mark);
+        ASSERT_EQ(heads.size(), index.sections().size()) << c.bytes;
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            EXPECT_EQ(heads[i]->spelling, index.sections()[i].name) << c.bytes;
+            EXPECT_EQ(heads[i]->body.data(), index.sections()[i].body.data()) << c.bytes;
+            EXPECT_EQ(heads[i]->body.size(), index.sections()[i].body.size()) << c.bytes;
         }
     }
 }

@@ -62,6 +62,31 @@ TEST(GameModelTest, StartNamesTheSampleGamesItems)
     EXPECT_EQ(game.list("icon_npc").front(), "npc_icon_novice_outfit;0;384");
 }
 
+// The names are read as the profile functions read an item's file, also
+// where they and the game's reader see different heads: a line that is a
+// head to one of them only ends a section's own lines for that one.
+TEST(GameModelTest, NamesAreReadUpToTheNextHeadTheProfileSees)
+{
+    test::TempFolder game;
+    game.copyFrom(test::sampleGame());
+    const auto insertAfter = [&](const char* relative, const std::string& line, const std::string& added) {
+        const auto file = game.path() / relative;
+        std::string bytes = test::readBytes(file);
+        const auto at = bytes.find(line);
+        ASSERT_NE(at, std::string::npos) << relative;
+        bytes.insert(at + line.size(), added);
+        test::writeBytes(file, bytes);
+    };
+    insertAfter("gamedata/config/misc/artefacts.ltx", "[af_medusa]:af_base\r\n",
+        "inv_name = af-gravi\r\n[af_medusa ; its own lines follow to the game]\r\n");
+    insertAfter("gamedata/config/weapons/w_pm.ltx", "[wpn_pm]:identity_immunities\r\n",
+        "inv_name = wpn-usp\r\n\x01[wpn_pm_old]\r\n");
+    StartedGame started(game.path());
+    EXPECT_EQ(started.list("af_name")[0], started.list("af_name")[2]);
+    EXPECT_EQ(started.list("slot1_sec_name")[0], "wpn_pm");
+    EXPECT_EQ(started.list("slot1_name")[0], cp1251("Пистолет Макарова"));
+}
+
 TEST(GameModelTest, EveryRetailItemGetsItsDisplayName)
 {
     StartedGame game(test::corpusGame());

@@ -1,5 +1,6 @@
 // A key looked for in a section's bytes is the key line that reading all of
-// the section's key lines finds: the same line, name, offset and "=".
+// the section's key lines finds: the same line, name, offset and "=", and the
+// same value when looked for in the body alone.
 
 #include "core/ProfileIndex.h"
 #include "core/AsciiCase.h"
@@ -71,6 +72,11 @@ TEST(ProfileIndexTest, AKeyLookedForInTheBytesIsTheLineTheKeyLinesGive)
         const auto found = searched.lastKey(*section, c.key);
         const auto expected = fromAllLines(listed, *listed.section(c.section), c.key);
         ASSERT_EQ(found.has_value(), expected.has_value()) << c.section << " " << c.key;
+        // The same line's value from the section's body alone.
+        const auto value = ProfileIndex::lastValueIn(section->body, c.key);
+        ASSERT_EQ(value.has_value(), expected.has_value()) << c.section << " " << c.key;
+        if (value)
+            EXPECT_EQ(*value, expected->line.text.substr(expected->equals + 1)) << c.section << " " << c.key;
         if (!found)
             continue;
         EXPECT_EQ(found->name, expected->name) << c.section << " " << c.key;
