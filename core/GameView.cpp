@@ -356,10 +356,17 @@ std::shared_ptr<const GameView> currentGameView(const GameLayout& layout, const 
     };
     static std::mutex mutex;
     static std::map<std::string, Held> views;
+    // Views of one game folder only: a view holds every file of its game, and
+    // a folder left for another is not shown again until it is chosen again.
+    static std::string heldGame;
     std::string key = gamePath + '\n' + layout.configFolder + '\n' + layout.rootFile;
     for (const auto& file : layout.fallbackFiles)
         key += '\n' + file;
     const std::lock_guard lock(mutex);
+    if (gamePath != heldGame) {
+        views.clear();
+        heldGame = gamePath;
+    }
     Held& held = views[key];
     const fileCache::BatchMark mark = fileCache::batchMark();
     if (held.view && mark.batch != 0 && mark == held.checked)

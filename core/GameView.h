@@ -199,7 +199,8 @@ private:
 
 // The view of the game in gamePath as its files are now: the one built last
 // for this layout and folder while none of the files it read changed, else a
-// new one. Safe to call from any thread.
+// new one; the views of another folder asked for before are dropped. Safe to
+// call from any thread.
 std::shared_ptr<const GameView> currentGameView(const GameLayout& layout, const std::string& gamePath);
 
 // What a current-value field shows of it: read as the profile reads the

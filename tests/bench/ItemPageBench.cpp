@@ -6,6 +6,7 @@
 #include "ScaledGame.h"
 #include "widgets/ItemPageFixture.h"
 
+#include "core/FileCache.h"
 #include "items/widgets/DescriptionsAhead.h"
 #include "items/widgets/SummaryTable.h"
 
@@ -75,6 +76,10 @@ void selectItemsFirstTime(benchmark::State& state, Category category)
         if (!open || row + 1 == open->page.itemList()->count()) {
             state.PauseTiming();
             open.reset();
+            // The dropped page's game copy is gone: drop its files from the
+            // cache too, or every round would hold one more game and slow
+            // the benchmarks that run after this one.
+            fileCache::clear();
             open.emplace(category, corpusGame());
             ageFiles(open->folders.game.path());
             open->select(0);

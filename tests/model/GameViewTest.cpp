@@ -149,6 +149,19 @@ TEST(GameViewTest, InOneReadBatchIsCheckedOnceAndStillSeesTheProgramsWrites)
     EXPECT_EQ(currentGameView(kLayout, gamePath), written);
 }
 
+// A view holds every file of its game: one left for another game folder is
+// let go, or each folder chosen in a session would stay in memory.
+TEST(GameViewTest, KeepsTheViewsOfTheLastGameFolderOnly)
+{
+    TempFolder first, second;
+    for (const TempFolder* game : { &first, &second })
+        writeBytes(game->path() / "gamedata/config/misc/outfit.ltx", "[suit]\r\ncost = 1\r\n");
+    const std::weak_ptr<const GameView> firstView = currentGameView(kLayout, first.gamePath());
+    EXPECT_FALSE(firstView.expired());
+    EXPECT_EQ(shown(*currentGameView(kLayout, second.gamePath()), "suit", "cost"), "1 @suit");
+    EXPECT_TRUE(firstView.expired());
+}
+
 // Whether an include stays inside the game folder is read from its name as
 // written ("." and ".." parts, blanks before a separator dropped as Windows
 // drops them), from the folder of the file that names it.
