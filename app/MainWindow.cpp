@@ -218,8 +218,12 @@ void MainWindow::paintEvent(QPaintEvent* event)
 void MainWindow::buildNextCoveredPage()
 {
     const auto unbuilt = std::find(pages_.begin(), pages_.end(), nullptr);
-    if (unbuilt == pages_.end())
+    if (unbuilt == pages_.end()) {
+        // Every page has read its game's files: watching them now spares a
+        // first pick of an item the watches of the files it reads again.
+        fileCache::watchHeldFiles();
         return;
+    }
     builtPage(static_cast<int>(unbuilt - pages_.begin()));
     QTimer::singleShot(0, this, &MainWindow::buildNextCoveredPage);
 }

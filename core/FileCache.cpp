@@ -447,6 +447,21 @@ void noteWritten(std::string_view path, std::string bytes)
     entry.checkedInBatch = currentBatch;
 }
 
+void watchHeldFiles()
+{
+    Cache& state = cache();
+    std::vector<std::string> unwatched;
+    {
+        const std::lock_guard lock(state.mutex);
+        for (const auto& [path, alias] : state.aliases)
+            if (alias.entry && alias.watched == 0)
+                unwatched.push_back(path);
+    }
+    // One file a lock, so that a read of the user's waits for one at most.
+    for (const std::string& path : unwatched)
+        getChecked(path, true);
+}
+
 void clear()
 {
     Cache& state = cache();

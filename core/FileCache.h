@@ -127,6 +127,11 @@ FileVersionRef getForWrite(std::string_view path);
 // Called by writeFileAtomic after it replaced the file: the bytes it wrote.
 void noteWritten(std::string_view path, std::string bytes);
 
+// Watches the way to every file held and not watched yet, checking each as
+// its next read would: that read then needs no stamps. For idle time after a
+// start, whose first reads of its files set no watches.
+void watchHeldFiles();
+
 // Forgets every file and folder listing, as at the start of the process.
 void clear();
 

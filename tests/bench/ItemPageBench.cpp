@@ -54,10 +54,12 @@ void selectItems(benchmark::State& state, Category category)
 
 // Shows the page and lets it use the idle turns after its first paint, as
 // a user's page has them before the first click: it lays the descriptions of
-// its items out ahead (DescriptionsAhead), nothing else.
+// its items out ahead (DescriptionsAhead), and the files read are watched as
+// the editor watches them once its pages are built; nothing else.
 void showAndLeaveIdle(ItemPage& page)
 {
     page.show();
+    fileCache::watchHeldFiles();
     QElapsedTimer waited;
     waited.start();
     while (!page.descriptionsAhead()->done() && waited.elapsed() < 5000)

@@ -210,5 +210,25 @@ TEST_F(FileCacheTest, AnOutsideChangeOfAWatchedFileIsSeenByTheNextRead)
     }
 }
 
+// What a start read is watched ahead in idle time, as its next read would
+// watch it: that read then takes no stamps, and a later change is still seen.
+TEST_F(FileCacheTest, AFileWatchedAheadNeedsNoStampsAtItsNextRead)
+{
+    fileCache::clear();
+    const TempFolder game;
+    const std::string file = game.gamePath() + "gamedata\\config\\misc\\outfit.ltx";
+    writeBytes(game.path() / "gamedata/config/misc/outfit.ltx", "[a]\r\nk = old\r\n");
+    ageFile((game.path() / "gamedata/config/misc/outfit.ltx").string(), 60);
+    ASSERT_EQ(profile::readText(file, "a", "k"), "old");
+    fileCache::watchHeldFiles();
+    const auto stampChecks = fileCache::stampCheckCount();
+    EXPECT_EQ(profile::readText(file, "a", "k"), "old");
+#ifdef __linux__
+    EXPECT_EQ(fileCache::stampCheckCount(), stampChecks);
+#endif
+    writeBytes(game.path() / "gamedata/config/misc/outfit.ltx", "[a]\r\nk = new\r\n");
+    EXPECT_EQ(profile::readText(file, "a", "k"), "new");
+}
+
 } // namespace
 } // namespace quillet
