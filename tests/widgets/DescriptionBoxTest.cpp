@@ -38,6 +38,24 @@ std::string oneLongParagraph()
     return text;
 }
 
+// A shown page with a description box and, below it, a plain text field of
+// Qt's own set up as the box's field is: what the box draws is compared with it.
+struct BoxBesidePlainField {
+    QWidget page;
+    DescriptionBox box { { { 0, 0, 310, 125 }, { 300, 105 }, 129, true }, &page };
+    QPlainTextEdit plain { &page };
+
+    BoxBesidePlainField()
+    {
+        plain.setGeometry(box.field()->geometry().translated(0, 130));
+        plain.setReadOnly(true);
+        plain.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        page.show();
+    }
+};
+
 } // namespace
 
 TEST(DescriptionBox, ReplacesItsTextAndComesToTheFrontWhenAsked)
@@ -106,16 +124,10 @@ TEST(DescriptionBox, ASelectionIsCopied)
 // text before.
 TEST(DescriptionBox, DrawsItsTextAsAPlainTextFieldDoes)
 {
-    QWidget page;
-    DescriptionBox box({ { 0, 0, 310, 125 }, { 300, 105 }, 129, true }, &page);
-    QPlainTextEdit plain(&page);
-    plain.setGeometry(box.field()->geometry().translated(0, 130));
-    plain.setReadOnly(true);
-    plain.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    BoxBesidePlainField shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.page));
+    DescriptionBox& box = shown.box;
+    QPlainTextEdit& plain = shown.plain;
 
     for (const std::string& text :
         { std::string(kSecond), longDescription(), oneLongParagraph(), longDescription(), oneLongParagraph(),
@@ -134,16 +146,10 @@ TEST(DescriptionBox, DrawsItsTextAsAPlainTextFieldDoes)
 // laying texts out ahead leaves the shown text as it was.
 TEST(DescriptionBox, DrawsATextLaidOutAheadAsAPlainTextFieldDoes)
 {
-    QWidget page;
-    DescriptionBox box({ { 0, 0, 310, 125 }, { 300, 105 }, 129, true }, &page);
-    QPlainTextEdit plain(&page);
-    plain.setGeometry(box.field()->geometry().translated(0, 130));
-    plain.setReadOnly(true);
-    plain.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    BoxBesidePlainField shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.page));
+    DescriptionBox& box = shown.box;
+    QPlainTextEdit& plain = shown.plain;
     box.setText(TData(kFirst));
     const QImage before = box.field()->grab().toImage();
 
