@@ -41,6 +41,10 @@ struct Entry {
     FileStamp stamp;
     bool racy = true;
     std::uint64_t checkedInBatch = 0;
+    // See Lookup::lastNameLinked. A version kept by its stamps keeps it: the
+    // path cannot turn into a link to the same file without the file's change
+    // time moving.
+    std::optional<bool> lastNameLinked;
 };
 
 // A path's native text: a path is not taken apart where only its text is needed.
@@ -132,6 +136,7 @@ std::atomic<std::uint64_t> lastBatch { 0 };
 struct ReadResult {
     FileBytes bytes;
     FileStamp stamp;
+    std::optional<bool> lastNameLinked;
 };
 
 #ifdef _WIN32
@@ -155,10 +160,17 @@ std::optional<ReadResult> readWhole(const NativeText& native, bool* missing = nu
 #else
 
 // One open, one fstat and the reads: the stamps are those of the bytes read.
+// The open follows no link at the last name, so that it tells whether that
+// name is a link without a look of its own; only a link is opened again.
 // missing: set when the open found no file there.
 std::optional<ReadResult> readWhole(const NativeText& native, bool* missing = nullptr)
 {
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    bool linked = false;
+    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno == ELOOP) {
+        linked = true;
+        fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     if (fd < 0) {
         if (missing)
             *missing = errno == ENOENT || errno == ENOTDIR;
@@ -178,6 +190,7 @@ std::optional<ReadResult> readWhole(const NativeText& native, bool* missing = nu
         stamp.changedNs
             = static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
         stamp.regularFile = true;
+        result->lastNameLinked = linked;
         FileBytes& bytes = result->bytes;
         bytes = FileBytes(static_cast<std::size_t>(status.st_size));
         std::size_t filled = 0;
@@ -276,6 +289,7 @@ FileVersionRef store(Cache& state, Entry& entry, ReadResult&& read)
     entry.stamp = read.stamp;
     entry.racy = racilyClean(read.stamp, wallClockNs());
     entry.checkedInBatch = currentBatch;
+    entry.lastNameLinked = read.lastNameLinked;
     return entry.version;
 }
 
@@ -324,6 +338,7 @@ FileVersionRef getCheckedLocked(
             if (found) {
                 found->native = alias.native;
                 found->noFile = entry.noFile;
+                found->lastNameLinked = entry.lastNameLinked;
             }
             return entry.version;
         }
@@ -340,8 +355,10 @@ FileVersionRef getCheckedLocked(
         bool missing = false;
         if (auto read = readWhole(literal, &missing)) {
             ++state.reads;
-            if (found)
+            if (found) {
                 found->native = literal;
+                found->lastNameLinked = read->lastNameLinked;
+            }
             Entry& entry = state.entries[entryKey(literal)];
             state.aliases.emplace(std::string(path), Alias { std::move(literal), true, &entry });
             return store(state, entry, std::move(*read));
@@ -372,8 +389,11 @@ FileVersionRef getCheckedLocked(
         drop(state, entry);
         return nullptr;
     }
-    if (entry.version && entry.stamp == *stamp && !entry.racy)
+    if (entry.version && entry.stamp == *stamp && !entry.racy) {
+        if (found)
+            found->lastNameLinked = entry.lastNameLinked;
         return entry.version;
+    }
 
     auto read = readWhole(native);
     ++state.reads;
@@ -381,6 +401,8 @@ FileVersionRef getCheckedLocked(
         drop(state, entry);
         return nullptr;
     }
+    if (found)
+        found->lastNameLinked = read->lastNameLinked;
     return store(state, entry, std::move(*read));
 }
 
@@ -439,6 +461,8 @@ void noteWritten(std::string_view path, std::string bytes)
     }
     if (!entry.version || entry.version->bytes() != bytes)
         entry.version = std::make_shared<const FileVersion>(std::string_view(bytes));
+    // Known from reads only: a write through a link leaves no trace of it.
+    entry.lastNameLinked.reset();
     // Written just now: racily clean, so the next check outside this batch
     // reads the file again in case another program wrote it right after us.
     entry.noFile = false;

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -112,6 +113,9 @@ struct Lookup {
     FileVersionRef version;
     std::filesystem::path::string_type native;
     bool noFile = false;
+    // Whether the native path's last name is a symbolic link, as the read
+    // that gave the version found it; unknown where that read could not tell.
+    std::optional<bool> lastNameLinked;
 };
 Lookup lookUp(std::string_view path);
 

@@ -147,25 +147,31 @@ public:
             && !name.starts_with('\\') && !name.starts_with('/');
     }
 
-    // native: the include's path as nativePath finds it.
-    bool leadsOutside(std::string_view name, const NativeText& native) const
+    // found: the include's file as the file cache found it (its native path
+    // as nativePath finds it, and whether its last name is a link, if known).
+    bool leadsOutside(std::string_view name, const fileCache::Lookup& found) const
     {
         if (game_.empty())
             return false;
-        if (plain(name) && weaponsFolderInside_ && !linkBelowWeaponsFolder(native))
+        if (plain(name) && weaponsFolderInside_ && !linkBelowWeaponsFolder(found))
             return false;
-        return !insideFolder(native, game_);
+        return !insideFolder(found.native, game_);
     }
 
 private:
-    bool linkBelowWeaponsFolder(const NativeText& native) const
+    bool linkBelowWeaponsFolder(const fileCache::Lookup& found) const
     {
         // The usual include, a file right in the weapons folder, is a link
-        // when the folder's listing says so.
+        // when its read found one at its last name, or else when the
+        // folder's listing says so.
+        const NativeText& native = found.native;
         const NativeView file = native;
         const NativeView folder = weaponsFolder_.native();
-        if (file.size() > folder.size() + 1 && file.starts_with(folder) && file[folder.size()] == kSeparator
-            && file.find(kSeparator, folder.size() + 1) == NativeView::npos && linksBeside())
+        const bool beside = file.size() > folder.size() + 1 && file.starts_with(folder)
+            && file[folder.size()] == kSeparator && file.find(kSeparator, folder.size() + 1) == NativeView::npos;
+        if (beside && found.lastNameLinked)
+            return *found.lastNameLinked;
+        if (beside && linksBeside())
             return linksBeside()->contains(NativeText(file.substr(folder.size() + 1)));
         std::error_code error;
         for (fs::path path = native; path != weaponsFolder_ && path.has_relative_path();
@@ -286,7 +292,7 @@ void WeaponListScan::sortBySlot()
             found = fileCache::lookUp(path);
         else
             found.native = nativePath(path).native();
-        if (boundary.leadsOutside(name, found.native)) {
+        if (boundary.leadsOutside(name, found)) {
             outside_->push_back(line);
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 namespace quillet
@@ -45,9 +46,9 @@ struct Scanned {
     StringList outside;
 };
 
-Scanned scan(const std::string& gamePath)
+// A scan with what the file cache holds from before.
+Scanned scanAgain(const std::string& gamePath)
 {
-    fileCache::clear();
     CellStore cells;
     NamedCell(cells, "gamepath").write(gamePath);
     NamedCell(cells, "weapons.ltx").write(gamePath + "gamedata\\config\\weapons\\weapons.ltx");
@@ -55,6 +56,17 @@ Scanned scan(const std::string& gamePath)
     const ReadBatch batch;
     scan.scan();
     return { NamedCell(cells, "slot2_sec_name").list(), NamedCell(cells, "outside_includes").list() };
+}
+
+Scanned scan(const std::string& gamePath)
+{
+    fileCache::clear();
+    return scanAgain(gamePath);
+}
+
+void makeOld(const fs::path& file)
+{
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
 }
 
 // Whether the weapons folder, or a folder on the way to it, or a weapon file
@@ -116,6 +128,39 @@ TEST(WeaponFolderLinksTest, IncludesAreReadWhereTheWayToThemStaysInsideTheGame)
         EXPECT_EQ(found.rifles, c.rifles) << c.name;
         EXPECT_EQ(found.outside, c.outside) << c.name;
     }
+    fileCache::clear();
+}
+
+// The cache keeps a file whose stamps are unchanged, and with it what its
+// read found about a link at its name: a weapon file replaced by a link to a
+// copy outside the game, and back, with the same bytes and old times, is seen
+// as it is at each later scan.
+TEST(WeaponFolderLinksTest, AWeaponFileTurnedIntoALinkAndBackIsSeenAtTheNextScan)
+{
+    const LinkedGame game;
+    const fs::path weapons = game.config / "weapons";
+    LinkedGame::writeWeapons(weapons);
+    for (const char* name : { "weapons.ltx", "w_a.ltx", "w_b.ltx" })
+        makeOld(weapons / name);
+    const std::string gamePath = game.game.string() + "/";
+    const StringList linked { "#include \"w_a.ltx\"" };
+
+    Scanned found = scan(gamePath);
+    EXPECT_EQ(found.rifles, StringList { "wpn_a" });
+    EXPECT_EQ(found.outside, StringList {});
+
+    fs::rename(weapons / "w_a.ltx", game.outside / "w_a.ltx");
+    fs::create_symlink(game.outside / "w_a.ltx", weapons / "w_a.ltx");
+    found = scanAgain(gamePath);
+    EXPECT_EQ(found.rifles, StringList {});
+    EXPECT_EQ(found.outside, linked);
+
+    fs::remove(weapons / "w_a.ltx");
+    fs::copy_file(game.outside / "w_a.ltx", weapons / "w_a.ltx");
+    makeOld(weapons / "w_a.ltx");
+    found = scanAgain(gamePath);
+    EXPECT_EQ(found.rifles, StringList { "wpn_a" });
+    EXPECT_EQ(found.outside, StringList {});
     fileCache::clear();
 }
 
