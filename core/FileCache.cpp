@@ -3,7 +3,6 @@
 #include "core/ChangeWatch.h"
 #include "core/Paths.h"
 
-#include <atomic>
 #include <unordered_map>
 
 #ifdef _WIN32
@@ -129,10 +128,6 @@ Cache& cache()
     return instance;
 }
 
-thread_local std::uint64_t currentBatch = 0;
-thread_local int batchDepth = 0;
-std::atomic<std::uint64_t> lastBatch { 0 };
-
 struct ReadResult {
     FileBytes bytes;
     FileStamp stamp;
@@ -217,23 +212,30 @@ std::optional<ReadResult> readWhole(const NativeText& native, bool* missing = nu
 
 #endif
 
+// A path whose text as written was just found to name nothing, and where
+// the lookup of letter case leads instead.
+struct MissingLiteral {
+    NativeText literal;
+    NativeText found;
+};
+
 // The native path of a game path and the stamps of what is there now.
-// missingLiteral: the path as written, just found to name nothing, which is
-// then not looked at again.
+// missing: the path as written named nothing, and was looked up; neither is
+// looked at again.
 std::pair<NativeText, std::optional<FileStamp>> locate(
-    Cache& state, std::string_view path, std::optional<NativeText> missingLiteral = std::nullopt)
+    Cache& state, std::string_view path, std::optional<MissingLiteral> missing = std::nullopt)
 {
     ++state.stampChecks;
     const auto alias = state.aliases.find(path);
-    if (!missingLiteral && alias != state.aliases.end() && alias->second.exact)
+    if (!missing && alias != state.aliases.end() && alias->second.exact)
         if (auto stamp = stampOfNative(alias->second.native))
             return { alias->second.native, stamp };
     const std::string key(path);
     NativeText native, literal;
     std::optional<FileStamp> stamp;
-    if (missingLiteral) {
-        literal = *missingLiteral;
-        native = nativeTextOfMissingLiteral(std::move(*missingLiteral), path);
+    if (missing) {
+        literal = std::move(missing->literal);
+        native = std::move(missing->found);
         if (native != literal)
             stamp = stampOfNative(native);
     } else {
@@ -288,7 +290,7 @@ FileVersionRef store(Cache& state, Entry& entry, ReadResult&& read)
     entry.noFile = false;
     entry.stamp = read.stamp;
     entry.racy = racilyClean(read.stamp, wallClockNs());
-    entry.checkedInBatch = currentBatch;
+    entry.checkedInBatch = currentReadBatch();
     entry.lastNameLinked = read.lastNameLinked;
     return entry.version;
 }
@@ -332,9 +334,9 @@ FileVersionRef getCheckedLocked(
         // Checked in this batch already, or watched since it was checked and
         // nothing about it reported: the version held is the file as it is.
         // A write still takes the stamps, as it always did.
-        const bool checked = trustBatch && currentBatch != 0 && entry.checkedInBatch == currentBatch;
+        const bool checked = trustBatch && currentReadBatch() != 0 && entry.checkedInBatch == currentReadBatch();
         if (checked || (trustBatch && alias.watched != 0 && !entry.racy && alias.watched == period.get())) {
-            entry.checkedInBatch = currentBatch;
+            entry.checkedInBatch = currentReadBatch();
             if (found) {
                 found->native = alias.native;
                 found->noFile = entry.noFile;
@@ -349,7 +351,7 @@ FileVersionRef getCheckedLocked(
     // watched from its next check on: most files are read once, at start,
     // and a watch costs a few calls for each folder on the way.
     const bool seenBefore = known != state.aliases.end();
-    std::optional<NativeText> missingLiteral;
+    std::optional<MissingLiteral> missingLiteral;
     if (!seenBefore) {
         NativeText literal = literalText(path);
         bool missing = false;
@@ -363,8 +365,23 @@ FileVersionRef getCheckedLocked(
             state.aliases.emplace(std::string(path), Alias { std::move(literal), true, &entry });
             return store(state, entry, std::move(*read));
         }
-        if (missing)
-            missingLiteral = std::move(literal);
+        if (missing) {
+            // Found in another letter case, and no version of it held: read
+            // at once, the read's fstat giving the stamps a stat would.
+            NativeText other = nativeTextOfMissingLiteral(literal, path);
+            if (other != literal && !state.entries.contains(entryKey(other)))
+                if (auto read = readWhole(other)) {
+                    ++state.reads;
+                    if (found) {
+                        found->native = other;
+                        found->lastNameLinked = read->lastNameLinked;
+                    }
+                    Entry& entry = state.entries[entryKey(other)];
+                    state.aliases.emplace(std::string(path), Alias { std::move(other), false, &entry });
+                    return store(state, entry, std::move(*read));
+                }
+            missingLiteral = MissingLiteral { std::move(literal), std::move(other) };
+        }
     }
 
     NativeText native;
@@ -381,7 +398,7 @@ FileVersionRef getCheckedLocked(
     Alias& alias = state.aliases.find(path)->second;
     alias.entry = &entry;
     alias.watched = watched;
-    entry.checkedInBatch = currentBatch;
+    entry.checkedInBatch = currentReadBatch();
     entry.noFile = !stamp || !stamp->regularFile;
     if (entry.noFile) {
         if (found)
@@ -468,7 +485,7 @@ void noteWritten(std::string_view path, std::string bytes)
     entry.noFile = false;
     entry.stamp = *stamp;
     entry.racy = racilyClean(*stamp, wallClockNs());
-    entry.checkedInBatch = currentBatch;
+    entry.checkedInBatch = currentReadBatch();
 }
 
 void watchHeldFiles()
@@ -528,21 +545,9 @@ BatchMark batchMark()
 {
     Cache& state = cache();
     const std::lock_guard lock(state.mutex);
-    return { currentBatch, state.versionChanges };
+    return { currentReadBatch(), state.versionChanges };
 }
 
 } // namespace fileCache
-
-ReadBatch::ReadBatch()
-{
-    if (batchDepth++ == 0)
-        currentBatch = ++lastBatch;
-}
-
-ReadBatch::~ReadBatch()
-{
-    if (--batchDepth == 0)
-        currentBatch = 0;
-}
 
 } // namespace quillet

@@ -18,6 +18,7 @@
 // from one version of each file.
 
 #include "core/FileStamp.h"
+#include "core/ReadBatch.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -163,16 +164,5 @@ struct BatchMark {
 BatchMark batchMark();
 
 } // namespace fileCache
-
-// While one is alive in a thread, every file is checked once for it; the
-// outermost one decides, nested ones change nothing.
-class ReadBatch
-{
-public:
-    ReadBatch();
-    ~ReadBatch();
-    ReadBatch(const ReadBatch&) = delete;
-    ReadBatch& operator=(const ReadBatch&) = delete;
-};
 
 } // namespace quillet

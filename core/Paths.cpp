@@ -4,6 +4,7 @@
 #include "core/ByteSearch.h"
 #include "core/FileEdit.h"
 #include "core/FileStamp.h"
+#include "core/ReadBatch.h"
 
 #include <algorithm>
 #include <fstream>
@@ -28,10 +29,13 @@ namespace
 {
 
 // A folder's entries by their case-folded names, kept until the folder's own
-// stamps change (a racily clean listing is read again, as files are).
+// stamps change (a racily clean listing is read again, as files are). Within
+// a read batch a folder is checked once, as a file is: a listing made or
+// checked in it is taken as it is for the rest of the batch.
 struct Listing {
     FileStamp stamp;
     bool racy = true;
+    std::uint64_t checkedInBatch = 0;
     std::unordered_map<std::string, std::string> byFoldedName;
 };
 
@@ -58,7 +62,9 @@ std::optional<std::string> entryIn(const std::string& folder, const FileStamp& f
     const std::lock_guard lock(state.mutex);
     const auto [found, added] = state.byFolder.try_emplace(listed);
     Listing& listing = found->second;
-    if (added || listing.racy || !(listing.stamp == folderStamp)) {
+    const std::uint64_t batch = currentReadBatch();
+    const bool checked = batch != 0 && listing.checkedInBatch == batch;
+    if (!checked && (added || listing.racy || !(listing.stamp == folderStamp))) {
         listing.byFoldedName.clear();
         // The system's listing, as a directory iterator walks it, without a
         // path made and taken apart for every entry.
@@ -74,10 +80,32 @@ std::optional<std::string> entryIn(const std::string& folder, const FileStamp& f
         listing.stamp = folderStamp;
         listing.racy = racilyClean(folderStamp, wallClockNs());
     }
+    listing.checkedInBatch = batch;
     const auto entry = listing.byFoldedName.find(foldAsciiCase(name));
     if (entry == listing.byFoldedName.end())
         return std::nullopt;
     return entry->second;
+}
+
+// What a folder listed or checked in this thread's read batch says of a
+// name, with no look at the disk: nothing when the batch has not seen the
+// folder; else its stamps and whether the name is there in any letter case.
+struct ListedInBatch {
+    FileStamp folderStamp;
+    bool named = false;
+};
+std::optional<ListedInBatch> listedInBatch(const std::string& folder, std::string_view name)
+{
+    const std::uint64_t batch = currentReadBatch();
+    if (batch == 0)
+        return std::nullopt;
+    Listings& state = listings();
+    const std::lock_guard lock(state.mutex);
+    const auto found = state.byFolder.find(folder.empty() ? std::string(".") : folder);
+    if (found == state.byFolder.end() || found->second.checkedInBatch != batch)
+        return std::nullopt;
+    const Listing& listing = found->second;
+    return ListedInBatch { listing.stamp, listing.byFoldedName.contains(foldAsciiCase(name)) };
 }
 
 bool isDotName(std::string_view name)
@@ -102,10 +130,28 @@ std::string foundIgnoringCase(const std::string& literal)
     auto prefix = [&](std::size_t count) {
         return count == 0 ? std::string(absolute ? "/" : "") : literal.substr(0, ends[count - 1]);
     };
-    // The names before the last, from the deepest up; the whole path is known missing.
+    auto nameAt = [&](std::size_t index) {
+        const std::size_t start = index == 0 ? (absolute ? 1 : 0) : ends[index - 1] + 1;
+        return std::string_view(literal).substr(start, ends[index] - start);
+    };
+    // A folder on the way that this read batch listed already answers
+    // without a look at the disk: a name it lacks in every case leaves the
+    // rest as written, and the file's own folder is where the lookup starts.
     std::size_t existing = ends.size() - 1;
     std::optional<FileStamp> stamp;
-    for (; existing > 0; --existing)
+    for (std::size_t count = existing; count > 0; --count) {
+        if (isDotName(nameAt(count)))
+            continue;
+        if (const auto listed = listedInBatch(prefix(count), nameAt(count))) {
+            if (!listed->named)
+                return literal;
+            if (count == existing)
+                stamp = listed->folderStamp;
+            break;
+        }
+    }
+    // The names before the last, from the deepest up; the whole path is known missing.
+    for (; !stamp && existing > 0; --existing)
         if ((stamp = stampOfNative(prefix(existing))))
             break;
     if (existing == 0)
@@ -115,8 +161,7 @@ std::string foundIgnoringCase(const std::string& literal)
     std::string resolved = prefix(existing);
     bool knownMissing = true; // resolved + the next name as written
     for (std::size_t index = existing; index < ends.size(); ++index) {
-        const std::size_t start = index == 0 ? (absolute ? 1 : 0) : ends[index - 1] + 1;
-        const std::string_view name = std::string_view(literal).substr(start, ends[index] - start);
+        const std::string_view name = nameAt(index);
         std::string exact = resolved;
         if (!exact.empty() && exact.back() != '/')
             exact += '/';
@@ -216,11 +261,54 @@ void clearFolderListings()
     state.byFolder.clear();
 }
 
+#ifdef _WIN32
+
 bool isFile(std::string_view path)
 {
     std::error_code error;
     return fs::is_regular_file(nativePath(path), error);
 }
+
+bool isFolder(std::string_view path)
+{
+    std::error_code error;
+    return fs::is_directory(nativePath(path), error);
+}
+
+#else
+
+namespace
+{
+
+// The stamps of what the game path names, as nativePath finds it: the look
+// that finds the path as written tells, and a path found in another letter
+// case is looked at once more.
+std::optional<FileStamp> stampOfGamePath(std::string_view path)
+{
+    const std::string literal = literalNative(path);
+    if (literal.empty() || literal == "/")
+        return std::nullopt;
+    if (auto stamp = stampOfNative(literal))
+        return stamp;
+    const std::string found = foundIgnoringCase(literal);
+    return found == literal ? std::nullopt : stampOfNative(found);
+}
+
+} // namespace
+
+bool isFile(std::string_view path)
+{
+    const auto stamp = stampOfGamePath(path);
+    return stamp && stamp->regularFile;
+}
+
+bool isFolder(std::string_view path)
+{
+    const auto stamp = stampOfGamePath(path);
+    return stamp && stamp->folder;
+}
+
+#endif
 
 std::optional<std::string> readFile(std::string_view path)
 {

@@ -17,7 +17,8 @@ namespace quillet
 // On POSIX every backslash becomes a slash, trailing blanks of a component are
 // dropped as Windows does, and a component that does not exist in that exact
 // letter case is looked up without regard to case, as Windows would find it.
-// Folder listings are remembered until the folder's own stamps change.
+// Folder listings are remembered until the folder's own stamps change, and
+// within a read batch (core/ReadBatch.h) a folder is checked once.
 std::filesystem::path nativePath(std::string_view path);
 
 // The path as written, in native form, without any lookup: what nativePath
@@ -38,6 +39,8 @@ void clearFolderListings();
 
 // True when the path names an existing regular file (not a folder).
 bool isFile(std::string_view path);
+// True when the path names an existing folder.
+bool isFolder(std::string_view path);
 
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> readFile(std::string_view path);

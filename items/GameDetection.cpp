@@ -5,21 +5,12 @@
 #include "core/Profile.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace quillet
 {
 
 namespace
 {
-
-bool isFolder(const std::string& path)
-{
-    std::error_code error;
-    // As written, one look, the usual case; else as Windows would find it.
-    return std::filesystem::is_directory(literalPath(path), error)
-        || std::filesystem::is_directory(nativePath(path), error);
-}
 
 bool hasSection(const std::string& file, std::string_view name)
 {

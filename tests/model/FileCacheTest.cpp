@@ -142,6 +142,28 @@ TEST_F(FileCacheTest, ABatchChecksEachFileOnceAndTheNextBatchSeesTheEdit)
     EXPECT_EQ(test::readBytes(file), "[a]\r\ncost = 3\r\nweight = 5\r\n");
 }
 
+#ifndef _WIN32
+
+// Where a name's letter case is looked up in the folders' listings (Windows
+// finds names in any case itself).
+TEST_F(FileCacheTest, ABatchListsEachFolderOnceAndTheNextBatchSeesANewFile)
+{
+    const std::string game = folder.gamePath();
+    writeBytes(folder.path() / "GameData/Config/Misc/Outfit.ltx", "[a]\r\nk = outfit\r\n");
+    const std::string artefacts = game + "gamedata\\config\\misc\\artefacts.ltx";
+    {
+        const ReadBatch batch;
+        EXPECT_EQ(profile::readText(game + "gamedata\\config\\misc\\outfit.ltx", "a", "k"), "outfit");
+        writeBytes(folder.path() / "GameData/Config/Misc/Artefacts.ltx", "[b]\r\nk = new\r\n");
+        // One operation finds names in one listing of each folder.
+        EXPECT_EQ(profile::readText(artefacts, "b", "k"), "");
+    }
+    const ReadBatch next;
+    EXPECT_EQ(profile::readText(artefacts, "b", "k"), "new");
+}
+
+#endif
+
 TEST_F(FileCacheTest, CaseInsensitiveLookupFollowsTheFolderWhenItChanges)
 {
     const std::string game = folder.gamePath();
