@@ -204,8 +204,36 @@ fs::path literalPath(std::string_view path)
 
 #else
 
+namespace
+{
+
+// The path with each backslash made a slash, where that is all there is to
+// do: no name ends in a blank and no separator follows another or ends the
+// path. Nothing otherwise.
+std::optional<std::string> plainNative(std::string_view path)
+{
+    std::string native(path);
+    for (std::size_t pos = 0; pos < native.size(); ++pos) {
+        char& c = native[pos];
+        if (c != '\\' && c != '/' && c != ' ')
+            continue;
+        const bool last = pos + 1 == native.size();
+        if (last || path[pos + 1] == '\\' || path[pos + 1] == '/')
+            return std::nullopt;
+        if (c == '\\')
+            c = '/';
+    }
+    return native;
+}
+
+} // namespace
+
 std::string literalNative(std::string_view path)
 {
+    // The usual game path, a file's path as the game writes it, is copied
+    // whole.
+    if (auto plain = plainNative(path))
+        return std::move(*plain);
     // Name by name, each found by its separator sixteen bytes at a time and
     // copied whole: separators become one slash, a name's trailing blanks go.
     std::string native;
