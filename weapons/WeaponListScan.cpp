@@ -125,6 +125,22 @@ std::optional<std::unordered_set<NativeText>> linksIn(const fs::path& folder)
 
 #endif
 
+// The game folder as nativePath finds it. Where weapons.ltx was found below
+// the game folder as written, the folder is there as written, which needs no
+// look of its own.
+fs::path gameFolderNative(const std::string& gameFolder, const NativeText& weaponsLtx)
+{
+    if (gameFolder.empty())
+        return {};
+#ifndef _WIN32
+    std::string literal = literalNative(gameFolder);
+    if (!literal.empty() && weaponsLtx.size() > literal.size() && weaponsLtx.starts_with(literal)
+        && weaponsLtx[literal.size()] == kSeparator)
+        return fs::path(std::move(literal));
+#endif
+    return nativePath(gameFolder);
+}
+
 // Whether an include leads out of the game folder. Most includes name a
 // plain file beside weapons.ltx: for them one look at the file (is it a
 // link?) decides; the rest have their path resolved in full.
@@ -133,7 +149,7 @@ class IncludeBoundary
 public:
     // weaponsLtx: the native path weapons.ltx is found at.
     IncludeBoundary(const std::string& gameFolder, const NativeText& weaponsLtx)
-        : game_(gameFolder.empty() ? fs::path() : nativePath(gameFolder))
+        : game_(gameFolderNative(gameFolder, weaponsLtx))
         , weaponsFolder_(fs::path(weaponsLtx).parent_path())
         , weaponsFolderInside_(
               game_.empty() || plainlyBelow(weaponsFolder_, game_) || insideFolder(weaponsFolder_, game_))
