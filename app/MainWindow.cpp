@@ -9,6 +9,7 @@
 #include "core/FileCache.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
+#include "core/TData.h"
 #include "items/WriteFolders.h"
 #include "items/widgets/ItemPage.h"
 #include "items/widgets/WriteFailureText.h"
@@ -23,6 +24,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace quillet
 {
@@ -58,9 +60,66 @@ MainWindow::MainWindow(Dialogs& dialogs, const std::filesystem::path& programFol
 
     setWindowTitle(QStringLiteral("Quillet"));
     setWindowIcon(applicationIcon());
-    setGeometry(100, 100, 800, 600);
-    setFixedSize(800, 600);
+    setGeometry(kBuiltPlace);
+    setFixedSize(kBuiltPlace.size());
+}
 
+MainWindow::~MainWindow()
+{
+    // The pages hold cells of this window's store: they go before it does.
+    for (ItemPage* page : pages_)
+        delete page;
+}
+
+void MainWindow::setGameFolder(const std::string& folder)
+{
+    startupCheck_.setGameFolder(folder);
+}
+
+void MainWindow::start()
+{
+    if (started_)
+        return;
+    started_ = true;
+    makeControls();
+    runStartSequence();
+    restorePosition(keptPlace(startupCheck_.settingsFile(), QRect(QPoint(x(), y()), size())));
+    show();
+}
+
+void MainWindow::showThenStart(const QRect& place, std::function<void()> beforeContent)
+{
+    if (started_)
+        return;
+    started_ = true;
+    plainUntilContent_ = true;
+    beforeContent_ = std::move(beforeContent);
+    // The size is fixed, and the place is kept: the window takes its final
+    // geometry before it has any content to lay out.
+    restorePosition(place);
+    show();
+}
+
+void MainWindow::buildContentOnScreen()
+{
+    // Closed before its content came: there is nothing left to show it in.
+    if (!isVisible())
+        return;
+    if (beforeContent_)
+        std::exchange(beforeContent_, nullptr)();
+    makeControls();
+    runStartSequence();
+    plainUntilContent_ = false;
+    // Controls made in a shown window stay hidden until shown; those the
+    // start hid on purpose (the covered pages, a problems button with no
+    // problem to count) stay so, as when the window is shown after them.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+}
+
+void MainWindow::makeControls()
+{
     gamePathBox_ = new GamePathBox(cells_, this);
 
     restoreButton_ = new QPushButton(QStringLiteral("Отменить все изменения"), this);
@@ -96,30 +155,9 @@ MainWindow::MainWindow(Dialogs& dialogs, const std::filesystem::path& programFol
     connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::showPage);
 }
 
-MainWindow::~MainWindow()
-{
-    // The pages hold cells of this window's store: they go before it does.
-    for (ItemPage* page : pages_)
-        delete page;
-}
-
-void MainWindow::setGameFolder(const std::string& folder)
-{
-    startupCheck_.setGameFolder(folder);
-}
-
-void MainWindow::start()
-{
-    if (started_)
-        return;
-    started_ = true;
-    runStartSequence();
-    restorePosition();
-    show();
-}
-
 void MainWindow::runStartSequence()
 {
+    contentStarted_ = true;
     startupCheck_.check();
     // The list, names and first records of the page in front come from one
     // version of each file.
@@ -151,7 +189,7 @@ void MainWindow::buildWeaponLists()
 
 ItemPage* MainWindow::page(int index)
 {
-    return started_ ? builtPage(index) : nullptr;
+    return contentStarted_ ? builtPage(index) : nullptr;
 }
 
 ItemPage* MainWindow::builtPage(int index)
@@ -170,8 +208,8 @@ ItemPage* MainWindow::builtPage(int index)
 ItemPage* MainWindow::buildPage(Category category)
 {
     // A page lies over the tab control's client area.
-    // The page built before the window first appears has its fields made
-    // right after that paint.
+    // The page built before the window first appears with its content has
+    // its fields made right after that paint.
     const ItemPage::Start start
         = coveredPagesScheduled_ ? ItemPage::Start::Covered : ItemPage::Start::InFrontBeforeFirstPaint;
     auto* page = new ItemPage(cells_, category, pageDescriptor(category), this, start);
@@ -199,11 +237,20 @@ ItemPage* MainWindow::buildPage(Category category)
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    if (plainUntilContent_) {
+        if (!contentScheduled_) {
+            contentScheduled_ = true;
+            // Once this paint of the plain window is out.
+            QTimer::singleShot(0, this, &MainWindow::buildContentOnScreen);
+        }
+        return;
+    }
     if (!coveredPagesScheduled_) {
         coveredPagesScheduled_ = true;
         // The children are painted after the window, in the same pass: the
         // zero timer runs once the whole picture is out.
         QTimer::singleShot(0, this, [this] {
+            emit contentPainted();
             decodingHeldBack_.release();
             // The weapon scan names the weapon files' folders.
             buildWeaponLists();
@@ -274,18 +321,25 @@ void MainWindow::refreshChanges()
         changesWindow_->refresh();
 }
 
-void MainWindow::restorePosition()
+QRect MainWindow::keptPlace(const std::string& settingsFile, const QRect& defaults)
 {
-    // A key that is missing keeps the place the window was built with.
-    const std::string file = startupCheck_.settingsFile();
-    const int left = profile::readInteger(file, kPositionSection, "Left", x());
-    const int top = profile::readInteger(file, kPositionSection, "Top", y());
-    const int width = profile::readInteger(file, kPositionSection, "Width", this->width());
-    const int height = profile::readInteger(file, kPositionSection, "Height", this->height());
-    move(left, top);
+    // One read of the file for the four keys: a file read a second time has
+    // its folders watched, which is for the early game read to do.
+    static constexpr std::array<std::string_view, 4> keys = { "Left", "Top", "Width", "Height" };
+    std::array<std::optional<std::string>, 4> values;
+    profile::findTexts(settingsFile, kPositionSection, keys, values);
+    const auto value
+        = [&values](std::size_t i, int missing) { return values[i] ? textToInteger(*values[i]) : missing; };
+    return { value(0, defaults.x()), value(1, defaults.y()), value(2, defaults.width()),
+        value(3, defaults.height()) };
+}
+
+void MainWindow::restorePosition(const QRect& place)
+{
+    move(place.topLeft());
     // A damaged file must not leave a window too small to see or grab.
-    if (width > 0 && height > 0)
-        setFixedSize(width, height);
+    if (place.width() > 0 && place.height() > 0)
+        setFixedSize(place.size());
 }
 
 void MainWindow::savePosition() const

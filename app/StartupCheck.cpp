@@ -38,9 +38,14 @@ std::string withTrailingSeparator(std::string folder)
 
 } // namespace
 
+std::string settingsFileOf(const std::filesystem::path& programFolder)
+{
+    return settingsFileIn(gamePathOf(programFolder / ""));
+}
+
 std::string storedGameFolder(const std::filesystem::path& programFolder)
 {
-    const std::string settings = settingsFileIn(gamePathOf(programFolder / ""));
+    const std::string settings = settingsFileOf(programFolder);
     return isFile(settings) ? profile::readText(settings, kMainSection, kGamePathKey) : std::string();
 }
 

@@ -17,6 +17,9 @@ namespace quillet
 
 class Dialogs;
 
+// The settings file under the program's folder.
+std::string settingsFileOf(const std::filesystem::path& programFolder);
+
 // The game folder the settings file under the program's folder keeps; empty
 // when there is none yet.
 std::string storedGameFolder(const std::filesystem::path& programFolder);
@@ -40,7 +43,7 @@ public:
     // file). A missing backup changes nothing.
     void restoreBackups();
 
-    std::string settingsFile() const { return settingsFileIn(gamePathOf(programFolder_ / "")); }
+    std::string settingsFile() const { return settingsFileOf(programFolder_); }
 
 private:
     void firstRun();

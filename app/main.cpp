@@ -10,6 +10,7 @@
 #include "app/FontConfigWarmup.h"
 #include "app/ImageFormatsWarmup.h"
 #include "app/MainWindow.h"
+#include "app/StartupCheck.h"
 #include "app/TabScreenshots.h"
 #include "app/Translations.h"
 #include "app/WindowScreenshots.h"
@@ -23,10 +24,16 @@
 
 int main(int argc, char* argv[])
 {
-    // Two workers read what the first paint needs while Qt loads and the
-    // window is built: fontconfig's font list, and the game's files.
+    // Two workers read what the window needs while Qt loads and the window
+    // is built: fontconfig's font list, and the game's files its content
+    // shows.
     quillet::FontConfigWarmup fontConfig;
     const std::filesystem::path programFolder = quillet::programFolder();
+    // The window's kept place, read before the early game read takes up the
+    // settings file: the file cache watches the folders of a file read a
+    // second time, which then falls to the worker, off the way to the first
+    // paint.
+    const QRect place = quillet::MainWindow::keptPlace(quillet::settingsFileOf(programFolder));
     quillet::EarlyGameRead earlyGameRead(programFolder);
 
     QApplication application(argc, argv);
@@ -62,12 +69,9 @@ int main(int argc, char* argv[])
         }
         window.setGameFolder(*folder);
     }
-    if (quillet::firstPaintReportWanted())
-        quillet::reportFirstPaintAndQuit(window);
-    earlyGameRead.wait();
-    window.start();
-
     if (options.grabFolder) {
+        earlyGameRead.wait();
+        window.start();
         QTextStream out(stdout);
         // The windows come second: the chart draws the table the tabs filled.
         QStringList written = quillet::saveTabScreenshots(window, *options.grabFolder);
@@ -76,5 +80,10 @@ int main(int argc, char* argv[])
             out << file << '\n';
         return 0;
     }
+    if (quillet::firstPaintReportWanted()) {
+        quillet::reportFirstPaint(window);
+        QObject::connect(&window, &quillet::MainWindow::contentPainted, &quillet::reportContentPaintAndQuit);
+    }
+    window.showThenStart(place, [&earlyGameRead] { earlyGameRead.wait(); });
     return application.exec();
 }

@@ -38,7 +38,7 @@ class ItemPage : public QWidget
 public:
     // The descriptor is the category's (app/PageDescriptors.h) and outlives the page.
     // The page in front at start has its panel make its fields after the
-    // window's first paint (ParamPanel), and its summary table with them: an
+    // page's first paint (ParamPanel), and its summary table with them: an
     // empty table is painted by a stand-in until then (SummaryTableFace).
     enum class Start { Covered, InFrontBeforeFirstPaint };
     ItemPage(CellStore& cells, Category category, const PageDescriptor& descriptor, QWidget* mainForm,
@@ -93,7 +93,7 @@ private:
     void setUpTable();
     QFont tableFont() const;
     // Reads the table file into the table, or into a stand-in while the
-    // panel's fields wait for the first paint and the file has no row.
+    // panel's fields wait for the page's first paint and the file has no row.
     void loadTable();
     void applyTabOrder();
     int selectedRow() const; // −1 when no item is selected

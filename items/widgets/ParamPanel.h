@@ -3,7 +3,7 @@
 // for each writable parameter a read-only current value and an editable new
 // value. Built from a category's PanelDescriptor.
 //
-// The page in front at start shows its panel before the window's first paint:
+// The page in front at start shows its panel before its first paint:
 // its fields are then light stand-ins that look as the fields will
 // (FieldFace), made real line edits on the next turn of the event loop after
 // that paint, or at once when anything asks for them or the user presses a

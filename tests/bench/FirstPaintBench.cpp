@@ -4,7 +4,8 @@
 // editor starts as a user starts it again, on a copy of the real game with
 // the sample's textures, from a copy of its program folder. The figures are ratios of medians, the runs
 // interleaved: the processor time of the main thread up to the first paint (the worker that decodes the textures
-// runs beside it) and the wall time from the start of the process to its report.
+// runs beside it) and the wall time from the start of the process to its report. The editor's first paint is its
+// plain window; content_ms is the median wall time from that paint to the paint of its whole content.
 
 #include "ChildProcess.h"
 #include "Measure.h"
@@ -30,6 +31,8 @@ namespace fs = std::filesystem;
 struct FirstPaint {
     double mainThreadSeconds = 0;
     double wallSeconds = 0;
+    // The editor's: when its content was painted; the bare window has none.
+    double contentWallSeconds = 0;
 };
 
 FirstPaint runUntilFirstPaint(const std::vector<std::string>& arguments)
@@ -39,8 +42,11 @@ FirstPaint runUntilFirstPaint(const std::vector<std::string>& arguments)
     test::runChild(arguments, [&](const std::string& line, double seconds) {
         double mainThread = 0, process = 0;
         if (std::sscanf(line.c_str(), "first-paint %lf %lf", &mainThread, &process) == 2) {
-            result = { mainThread, seconds };
+            result.mainThreadSeconds = mainThread;
+            result.wallSeconds = seconds;
             reported = true;
+        } else if (std::sscanf(line.c_str(), "content-paint %lf %lf", &mainThread, &process) == 2) {
+            result.contentWallSeconds = seconds;
         }
     });
     if (!reported)
@@ -68,7 +74,7 @@ void BM_FirstPaintAgainstBareWindow(benchmark::State& state)
     // settings file and the backups; later starts take the game from there.
     runUntilFirstPaint({ editor, "--game", game.gamePath() });
 
-    std::vector<double> bareThread, editorThread, bareWall, editorWall;
+    std::vector<double> bareThread, editorThread, bareWall, editorWall, contentAfterFirstPaint;
     for (auto _ : state) {
         const FirstPaint floor = runUntilFirstPaint({ bare });
         const FirstPaint shown = runUntilFirstPaint({ editor });
@@ -76,11 +82,15 @@ void BM_FirstPaintAgainstBareWindow(benchmark::State& state)
         editorThread.push_back(shown.mainThreadSeconds);
         bareWall.push_back(floor.wallSeconds);
         editorWall.push_back(shown.wallSeconds);
+        if (shown.contentWallSeconds == 0)
+            throw std::runtime_error("the editor reported no paint of its content");
+        contentAfterFirstPaint.push_back(shown.contentWallSeconds - shown.wallSeconds);
     }
     state.counters["bare_ms"] = median(bareThread) * 1e3;
     state.counters["editor_ms"] = median(editorThread) * 1e3;
     state.counters["editor/bare"] = median(editorThread) / median(bareThread);
     state.counters["wall_editor/bare"] = median(editorWall) / median(bareWall);
+    state.counters["content_ms"] = median(contentAfterFirstPaint) * 1e3;
 }
 BENCHMARK(BM_FirstPaintAgainstBareWindow)->Unit(benchmark::kMillisecond)->Iterations(15);
 

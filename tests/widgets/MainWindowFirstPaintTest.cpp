@@ -1,5 +1,7 @@
-// The window appears with the page in front built and filled; the pages it
-// covers are built after the first paint, or at once when their tab is chosen.
+// Started whole, the window appears with the page in front built and filled;
+// shown first, it appears plain and its whole content comes in the next
+// frame. The pages it covers are built after the paint of its content, or at
+// once when their tab is chosen.
 
 #include "StartupCheckDialogs.h"
 
@@ -7,8 +9,10 @@
 #include "app/MainWindow.h"
 #include "app/PageDescriptors.h"
 #include "core/NamedCells.h"
+#include "core/Profile.h"
 #include "items/Categories.h"
 #include "items/widgets/DescriptionBox.h"
+#include "items/widgets/IconBox.h"
 #include "items/widgets/ItemPage.h"
 #include "items/widgets/ParamPanel.h"
 #include "items/widgets/QtBitmap.h"
@@ -18,7 +22,9 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -57,13 +63,22 @@ protected:
     }
 
     // Until the covered pages are built and the equipment texture is decoded.
-    void waitUntilEverythingIsReady()
+    void waitUntilEverythingIsReady() { waitUntilReady(window); }
+
+    static void waitUntilReady(MainWindow& shown)
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return builtPages().size() == MainWindow::kPageCount; }));
-        if (QtBitmap* equipment = textureOf(window.cells().cell("ui_equip")))
+        EXPECT_TRUE(QTest::qWaitFor([&shown] {
+            for (int index = 0; index < MainWindow::kPageCount; ++index)
+                if (!shown.pageBuilt(index))
+                    return false;
+            return true;
+        }));
+        if (QtBitmap* equipment = textureOf(shown.cells().cell("ui_equip")))
             equipment->waitUntilFilled();
         QCoreApplication::processEvents();
     }
+
+    std::string settingsFile() const { return program.file("data/quillet.ini"); }
 
     CurrentDirectoryGuard directoryGuard;
     TempFolder program;
@@ -227,6 +242,166 @@ TEST_F(MainWindowFirstPaintTest, TheFirstPaintShowsTheListDescriptionAndParamete
         const QRect area = shown->geometry().translated(front->pos());
         EXPECT_EQ(first.picture.copy(area), ready.copy(area));
     }
+}
+
+// What the window puts on the screen: its backing store once each pass of
+// paints that touched the window or a control of it is out.
+class FramesOnScreen : public QObject
+{
+public:
+    explicit FramesOnScreen(QWidget& window)
+        : window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FramesOnScreen() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    static QImage frameOf(QWidget& window)
+    {
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && !passPainting_ && widget && widget->window() == &window_) {
+            passPainting_ = true;
+            QTimer::singleShot(0, this, [this] {
+                passPainting_ = false;
+                frames.push_back(frameOf(window_));
+            });
+        }
+        return false;
+    }
+
+    std::vector<QImage> frames;
+
+private:
+    QWidget& window_;
+    bool passPainting_ = false;
+};
+
+// Runs `action` once the window's first paint is out, before anything the
+// paint started.
+class AtFirstPaint : public QObject
+{
+public:
+    AtFirstPaint(QWidget& window, std::function<void()> action)
+        : action_(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, action_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// The picture with the front page's icon box blanked: the icon appears when
+// its texture has been decoded, after the content.
+QImage withoutIcon(QImage picture, MainWindow& window)
+{
+    const IconBox* icon = window.page(window.tabs()->currentIndex())->iconBox();
+    QPainter(&picture).fillRect(QRect(icon->mapTo(&window, QPoint()), icon->size()), Qt::magenta);
+    return picture;
+}
+
+TEST_F(MainWindowFirstPaintTest, ShownFirstItIsPaintedPlainThenWholeInTheNextFrame)
+{
+    FramesOnScreen screen(window);
+    bool contentPainted = false;
+    QObject::connect(&window, &MainWindow::contentPainted, [&contentPainted] { contentPainted = true; });
+    window.showThenStart(MainWindow::keptPlace(settingsFile()), {});
+    ASSERT_TRUE(QTest::qWaitFor([&contentPainted] { return contentPainted; }));
+    // No frame between the plain window and the whole one.
+    ASSERT_EQ(screen.frames.size(), 2u);
+    QImage plain(window.size(), QImage::Format_RGB32);
+    plain.fill(window.palette().color(QPalette::Window));
+    EXPECT_EQ(screen.frames[0], plain);
+
+    waitUntilEverythingIsReady();
+    window.repaint();
+    const QImage settled = FramesOnScreen::frameOf(window);
+    EXPECT_NE(screen.frames[1], plain);
+    EXPECT_EQ(withoutIcon(screen.frames[1], window), withoutIcon(settled, window));
+}
+
+TEST_F(MainWindowFirstPaintTest, ShownFirstItSettlesAsTheWindowStartedWhole)
+{
+    const auto focusOf = [](QWidget& shown) {
+        const QWidget* focus = shown.focusWidget();
+        return focus ? QString::fromLatin1(focus->metaObject()->className()) + QLatin1Char(' ')
+                + QString::number(focus->mapTo(&shown, QPoint()).x()) + QLatin1Char(',')
+                + QString::number(focus->mapTo(&shown, QPoint()).y())
+                     : QString();
+    };
+    QImage whole;
+    QString wholeFocus;
+    {
+        MainWindow started(dialogs, program.gamePath());
+        started.setGameFolder(game.gamePath());
+        started.start();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&started));
+        waitUntilReady(started);
+        started.repaint();
+        whole = FramesOnScreen::frameOf(started);
+        wholeFocus = focusOf(started);
+        started.close();
+    }
+    window.showThenStart(MainWindow::keptPlace(settingsFile()), {});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    waitUntilEverythingIsReady();
+    window.repaint();
+    EXPECT_EQ(FramesOnScreen::frameOf(window), whole);
+    EXPECT_FALSE(wholeFocus.isEmpty());
+    EXPECT_EQ(focusOf(window), wholeFocus);
+}
+
+// Shown first, the window stands at its kept place from its first paint; if
+// it is closed before its content came, it keeps that place and builds nothing.
+TEST_F(MainWindowFirstPaintTest, ClosedBeforeItsContentCameItKeepsItsPlaceAndBuildsNothing)
+{
+    profile::writeText(settingsFile(), "main", "gamepath", game.gamePath());
+    profile::writeInteger(settingsFile(), "main", "Left", 150);
+    profile::writeInteger(settingsFile(), "main", "Top", 120);
+    QPoint placeAtFirstPaint;
+    AtFirstPaint closing(window, [&] {
+        placeAtFirstPaint = window.pos();
+        window.close();
+    });
+    bool contentBegun = false;
+    window.showThenStart(MainWindow::keptPlace(settingsFile()), [&contentBegun] { contentBegun = true; });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.isVisible(); }));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(placeAtFirstPaint, QPoint(150, 120));
+    EXPECT_FALSE(contentBegun);
+    EXPECT_EQ(window.tabs(), nullptr);
+    EXPECT_EQ(window.page(0), nullptr);
+    EXPECT_TRUE(builtPages().empty());
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, int>> {
+             { "Left", 150 }, { "Top", 120 }, { "Width", 800 }, { "Height", 600 } })
+        EXPECT_EQ(profile::readInteger(settingsFile(), "main", key, -1), value) << key;
+}
+
+// A key pressed into the plain window reaches no control: the content comes
+// as if it had not been pressed.
+TEST_F(MainWindowFirstPaintTest, AKeyPressedBeforeTheContentCameChangesNothing)
+{
+    AtFirstPaint pressing(window, [this] { QTest::keyClick(&window, Qt::Key_Down); });
+    window.showThenStart(MainWindow::keptPlace(settingsFile()), {});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.pageBuilt(0); }));
+    ItemPage* front = window.page(0);
+    EXPECT_EQ(front->itemList()->currentRow(), 0);
+    EXPECT_TRUE(front->isVisible());
 }
 
 } // namespace
