@@ -93,6 +93,32 @@ std::string_view includedName(std::string_view text)
     return name;
 }
 
+// Calls found(offset, line) for each key line of a searchable key in the
+// text, in order: only bytes up to 0x20 before the name on its line, and
+// after it only such bytes before "=", a comment or the line's end.
+template <class Found> void forEachKeyLine(std::string_view text, std::string_view key, Found&& found)
+{
+    for (std::size_t at = nextIgnoringAsciiCase(text, key, 0); at < text.size();
+         at = nextIgnoringAsciiCase(text, key, at + 1)) {
+        std::size_t start = at;
+        while (start > 0 && isControl(text[start - 1]) && !isLineEnd(text[start - 1]))
+            --start;
+        if (start > 0 && !isLineEnd(text[start - 1]))
+            continue;
+        std::size_t after = at + key.size();
+        while (after < text.size() && isControl(text[after]) && !isLineEnd(text[after]))
+            ++after;
+        const std::size_t stop = lineEndFrom(text, after);
+        if (after == stop || text[after] == ';' || text.substr(after, 2) == "//")
+            found(at, GameLtxKey { text.substr(at, key.size()), {} });
+        else if (text[after] == '=')
+            found(at, GameLtxKey { text.substr(at, key.size()), text.substr(after + 1, stop - after - 1) });
+        else
+            continue;
+        at = stop;
+    }
+}
+
 } // namespace
 
 GameLtxFile::GameLtxFile(std::string_view bytes)
@@ -245,29 +271,32 @@ bool GameLtxFile::searchable(std::string_view key)
 
 std::optional<GameLtxKey> GameLtxFile::lastKeyOf(const GameLtxMark& head, std::string_view key)
 {
-    // The key's line: only bytes up to 0x20 before the name on its line, and
-    // after it only such bytes before "=", a comment or the line's end.
-    const std::string_view body = head.body;
     std::optional<GameLtxKey> found;
-    for (std::size_t at = nextIgnoringAsciiCase(body, key, 0); at < body.size();
-         at = nextIgnoringAsciiCase(body, key, at + 1)) {
-        std::size_t start = at;
-        while (start > 0 && isControl(body[start - 1]) && !isLineEnd(body[start - 1]))
-            --start;
-        if (start > 0 && !isLineEnd(body[start - 1]))
-            continue;
-        std::size_t after = at + key.size();
-        while (after < body.size() && isControl(body[after]) && !isLineEnd(body[after]))
-            ++after;
-        const std::size_t stop = lineEndFrom(body, after);
-        if (after == stop || body[after] == ';' || body.substr(after, 2) == "//")
-            found = GameLtxKey { body.substr(at, key.size()), {} };
-        else if (body[after] == '=')
-            found = GameLtxKey { body.substr(at, key.size()), body.substr(after + 1, stop - after - 1) };
-        else
-            continue;
-        at = stop;
-    }
+    forEachKeyLine(head.body, key, [&](std::size_t, const GameLtxKey& line) { found = line; });
+    return found;
+}
+
+std::vector<std::optional<GameLtxKey>> GameLtxFile::lastKeysOf(
+    std::span<const GameLtxMark* const> heads, std::string_view key)
+{
+    std::vector<std::optional<GameLtxKey>> found(heads.size());
+    if (heads.empty())
+        return found;
+    // A body starts at its head's line end and ends where a line starts, so
+    // a key line found in the joined bytes lies within one body, found there
+    // as a search of that body alone finds it; the lines between the bodies
+    // (heads, sections not asked for) belong to none.
+    const char* const first = heads.front()->body.data();
+    const std::string_view last = heads.back()->body;
+    const std::string_view bytes(first, static_cast<std::size_t>(last.data() + last.size() - first));
+    std::size_t head = 0;
+    forEachKeyLine(bytes, key, [&](std::size_t at, const GameLtxKey& line) {
+        const char* const where = bytes.data() + at;
+        while (head < heads.size() && where >= heads[head]->body.data() + heads[head]->body.size())
+            ++head;
+        if (head < heads.size() && where >= heads[head]->body.data())
+            found[head] = line;
+    });
     return found;
 }
 

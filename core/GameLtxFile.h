@@ -63,6 +63,12 @@ public:
     // ignored), as keysOf reads it, found by a search of the body's bytes for
     // the name without reading its other lines.
     static std::optional<GameLtxKey> lastKeyOf(const GameLtxMark& head, std::string_view key);
+    // lastKeyOf for each of several heads of one file, given in file order:
+    // one search of the bytes from the first body to the end of the last
+    // for them all, where a search a body would pay its fixed cost per head
+    // (most sections of a weapon tree are a few lines long).
+    static std::vector<std::optional<GameLtxKey>> lastKeysOf(
+        std::span<const GameLtxMark* const> heads, std::string_view key);
     // False when no line of the head's body can be a line of this key (letter
     // case ignored): a key's name starts a line, after bytes up to 0x20.
     // Looks at the lines' starts only, far cheaper than reading them.

@@ -92,6 +92,28 @@ const std::vector<GameValue>& GameSection::ownValues() const
     return own_;
 }
 
+const GameSection::Search* GameSection::searchOf(std::string_view key) const
+{
+    if (searchCount_ > 0 && firstSearch_.key == key)
+        return &firstSearch_;
+    for (const Search& search : laterSearches_)
+        if (search.key == key)
+            return &search;
+    return nullptr;
+}
+
+const GameValue* GameSection::keepSearch(std::string_view key, const std::optional<GameLtxKey>& line) const
+{
+    const auto answer = [](const Search& search) { return search.found ? &search.value : nullptr; };
+    Search search { std::string(key), line ? GameValue { line->name, line->rawValue, name, file } : GameValue {},
+        line.has_value() };
+    if (searchCount_++ == 0)
+        return answer(firstSearch_ = std::move(search));
+    if (laterSearches_.empty())
+        laterSearches_.reserve(kSearchedKeys - 1);
+    return answer(laterSearches_.emplace_back(std::move(search)));
+}
+
 const GameValue* GameSection::ownValue(std::string_view key) const
 {
     // Most sections are asked for a key or two (a slot, a name): those are
@@ -99,22 +121,10 @@ const GameValue* GameSection::ownValue(std::string_view key) const
     if (!read_.load(std::memory_order_acquire)) {
         const std::lock_guard lock(sectionReading);
         if (!read_.load(std::memory_order_relaxed)) {
-            const auto answer = [](const Search& search) { return search.found ? &search.value : nullptr; };
-            if (searchCount_ > 0 && firstSearch_.key == key)
-                return answer(firstSearch_);
-            for (const Search& search : laterSearches_)
-                if (search.key == key)
-                    return answer(search);
-            if (searchCount_ < kSearchedKeys && GameLtxFile::searchable(key)) {
-                const auto line = GameLtxFile::lastKeyOf(*head_, key);
-                Search search { std::string(key),
-                    line ? GameValue { line->name, line->rawValue, name, file } : GameValue {}, line.has_value() };
-                if (searchCount_++ == 0)
-                    return answer(firstSearch_ = std::move(search));
-                if (laterSearches_.empty())
-                    laterSearches_.reserve(kSearchedKeys - 1);
-                return answer(laterSearches_.emplace_back(std::move(search)));
-            }
+            if (const Search* search = searchOf(key))
+                return search->found ? &search->value : nullptr;
+            if (searchCount_ < kSearchedKeys && GameLtxFile::searchable(key))
+                return keepSearch(key, GameLtxFile::lastKeyOf(*head_, key));
         }
     }
     if (!read_.load(std::memory_order_acquire) && !GameLtxFile::mayHoldKey(*head_, key))
@@ -124,6 +134,36 @@ const GameValue* GameSection::ownValue(std::string_view key) const
         if (equalsIgnoreAsciiCase(value->key, key))
             return &*value;
     return nullptr;
+}
+
+void GameView::searchOwnKey(std::span<const GameSection* const> sections, std::string_view key)
+{
+    if (!GameLtxFile::searchable(key))
+        return;
+    const std::lock_guard lock(sectionReading);
+    std::vector<const GameSection*> run;
+    std::vector<const GameLtxMark*> heads;
+    const auto search = [&] {
+        const std::vector<std::optional<GameLtxKey>> found = GameLtxFile::lastKeysOf(heads, key);
+        for (std::size_t i = 0; i < run.size(); ++i)
+            run[i]->keepSearch(key, found[i]);
+        run.clear();
+        heads.clear();
+    };
+    for (const GameSection* section : sections) {
+        if (section->read_.load(std::memory_order_relaxed) || section->searchCount_ >= kSearchedKeys
+            || section->searchOf(key))
+            continue;
+        const std::string_view body = section->head_->body;
+        if (!run.empty()) {
+            const std::string_view before = heads.back()->body;
+            if (run.back()->fileOrdinal != section->fileOrdinal || body.data() < before.data() + before.size())
+                search();
+        }
+        run.push_back(section);
+        heads.push_back(section->head_);
+    }
+    search();
 }
 
 const GameValue* GameSection::value(std::string_view key) const

@@ -48,6 +48,7 @@ struct GameValue {
 };
 
 struct GameLtxMark;
+struct GameLtxKey;
 
 struct GameSection {
     std::string_view name; // lowercased
@@ -83,6 +84,10 @@ private:
         GameValue value;
         bool found = false;
     };
+    // Under the reading lock: the search of this key, if made, and a new one
+    // kept (room for it is checked by the caller).
+    const Search* searchOf(std::string_view key) const;
+    const GameValue* keepSearch(std::string_view key, const std::optional<GameLtxKey>& line) const;
     // The first in the section itself, since most sections are asked one
     // key; room for the rest made at the second, in one allocation.
     mutable std::uint8_t searchCount_ = 0;
@@ -138,6 +143,12 @@ public:
     // and the parse sees the profile's heads; nothing otherwise.
     std::optional<std::string_view> profileBody(
         std::string_view name, std::string_view file, const FileVersion& version) const;
+
+    // Finds the key among the own lines of each of these sections not yet
+    // read or asked for it, as ownValue would, in one search of the bytes a
+    // run of a file's sections spans in file order: the weapon scan asks
+    // every section of the weapon tree for its slot.
+    static void searchOwnKey(std::span<const GameSection* const> sections, std::string_view key);
 
     const std::vector<GameFile>& files() const { return files_; }
     // The sections of a file and of everything it includes, in load order;

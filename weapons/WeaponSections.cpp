@@ -21,6 +21,8 @@ std::string effectiveText(const GameSection& section, const char* key)
 WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weaponsLtx)
 {
     const std::vector<const GameSection*> sections = view.sectionsUnder(weaponsLtx);
+    // Every one of them is asked for its slot: one search of each file's bytes.
+    GameView::searchOwnKey(sections, "slot");
     // The slot of every weapon section.
     std::unordered_map<const GameSection*, int> slotOf;
     for (const GameSection* section : sections) {

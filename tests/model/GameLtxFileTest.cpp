@@ -153,6 +153,47 @@ TEST(GameLtxFileTest, AKeyFoundInTheBytesIsTheLineReadingEveryLineFinds)
     }
 }
 
+// One search over the bytes of many sections finds in each what a search of
+// that section alone finds, whichever of a file's sections are asked: key
+// lines next to a head, in a duplicate's or an unasked section's body, at
+// the file's end without a line end.
+TEST(GameLtxFileTest, AKeySearchedInManySectionsAtOnceIsWhatEachSectionsSearchFinds)
+{
+    const char* const files[] = {
+        "slot = 0\n[a]\nslot = 1\n[b]:a\n[c]\r\nSLOT=2\r\n#include \"x.ltx\"\r\nslot = 3 ; c\r\n[a]\nslot = "
+        "4\n[d]\nslot",
+        "[a]\rslot\r[b]\r\tslot = 5\r\x01[c]\rx = slot\rslot = 6",
+        "[a]\n\n[b]\nslots = 7\n[c] ; slot = 8\n slot = 9\n[d]\n[e]\nslot= 10",
+    };
+    for (const char* bytes : files) {
+        const GameLtxFile file(bytes);
+        std::vector<const GameLtxMark*> heads;
+        for (const GameLtxMark& mark : file.marks())
+            if (mark.kind == GameLtxMark::Kind::Head)
+                heads.push_back(&mark);
+        // All of them, every other one (from the first and from the second), the last alone.
+        std::vector<std::vector<const GameLtxMark*>> asked { heads, {}, {}, { heads.back() } };
+        for (std::size_t i = 0; i < heads.size(); ++i)
+            asked[1 + i % 2].push_back(heads[i]);
+        for (const auto& some : asked)
+            for (const char* key : { "slot", "slots", "x" }) {
+                const auto found = GameLtxFile::lastKeysOf(some, key);
+                ASSERT_EQ(found.size(), some.size());
+                for (std::size_t i = 0; i < some.size(); ++i) {
+                    const auto alone = GameLtxFile::lastKeyOf(*some[i], key);
+                    const std::string where = std::string(bytes) + " [" + std::string(some[i]->name) + "] " + key;
+                    ASSERT_EQ(found[i].has_value(), alone.has_value()) << where;
+                    if (alone) {
+                        EXPECT_EQ(found[i]->name.data(), alone->name.data()) << where;
+                        EXPECT_EQ(found[i]->rawValue.data(), alone->rawValue.data()) << where;
+                        EXPECT_EQ(found[i]->rawValue.size(), alone->rawValue.size()) << where;
+                    }
+                }
+            }
+    }
+    EXPECT_TRUE(GameLtxFile::lastKeysOf({}, "slot").empty());
+}
+
 // Where the file says the profile functions see its heads, their index has
 // the same heads, names as written and bodies; each line that is a head to
 // one reader only says they do not.

@@ -89,6 +89,30 @@ TEST(GameViewTest, FollowsIncludesAndParentsAsTheGameDoes)
     EXPECT_EQ(view.includeCount(), 7u);
 }
 
+// A key looked for in many sections at once (the files' bytes searched once,
+// sections of several files interleaved by includes, one already asked) gives
+// each section what asking it alone gives; their other keys stay as they were.
+TEST(GameViewTest, AKeySearchedInManySectionsAtOnceIsWhatEachSectionGives)
+{
+    RuleTree tree;
+    const GameView alone(kLayout, tree.game.gamePath());
+    const std::vector<const GameSection*>& sections = tree.view.sections();
+    const auto own = [](const GameSection& section, const char* key) {
+        const GameValue* value = section.ownValue(key);
+        return value ? std::string(value->key) + "=" + shownValue(*value) : "(none)";
+    };
+    own(*sections[1], "cost");
+    for (const char* key : { "cost", "inv_name", "k" }) {
+        GameView::searchOwnKey(sections, key);
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            ASSERT_EQ(sections[i]->name, alone.sections()[i]->name);
+            EXPECT_EQ(own(*sections[i], key), own(*alone.sections()[i], key)) << sections[i]->name << " " << key;
+        }
+    }
+    EXPECT_EQ(shown(tree.view, "child", "cost"), "8 @ammo_9x18");
+    EXPECT_EQ(shown(tree.view, "ammo_9x18", "color"), "red @other");
+}
+
 TEST(GameViewTest, ListsEveryProblemAndLoadsOnRegardless)
 {
     RuleTree tree;
