@@ -94,24 +94,27 @@ const std::vector<GameValue>& GameSection::ownValues() const
 
 const GameSection::Search* GameSection::searchOf(std::string_view key) const
 {
-    if (searchCount_ > 0 && firstSearch_.key == key)
+    if (searchCount_ > 0 && firstSearch_.keyName() == key)
         return &firstSearch_;
     for (const Search& search : laterSearches_)
-        if (search.key == key)
+        if (search.keyName() == key)
             return &search;
     return nullptr;
 }
 
 const GameValue* GameSection::keepSearch(std::string_view key, const std::optional<GameLtxKey>& line) const
 {
-    const auto answer = [](const Search& search) { return search.found ? &search.value : nullptr; };
-    Search search { std::string(key), line ? GameValue { line->name, line->rawValue, name, file } : GameValue {},
-        line.has_value() };
-    if (searchCount_++ == 0)
-        return answer(firstSearch_ = std::move(search));
-    if (laterSearches_.empty())
+    // Filled in place: thousands of sections keep a search each at start.
+    if (searchCount_++ > 0 && laterSearches_.empty())
         laterSearches_.reserve(kSearchedKeys - 1);
-    return answer(laterSearches_.emplace_back(std::move(search)));
+    Search& search = searchCount_ == 1 ? firstSearch_ : laterSearches_.emplace_back();
+    std::copy(key.begin(), key.end(), search.key.begin());
+    search.keySize = static_cast<std::uint8_t>(key.size());
+    search.found = line.has_value();
+    if (!line)
+        return nullptr;
+    search.value = GameValue { line->name, line->rawValue, name, file };
+    return &search.value;
 }
 
 const GameValue* GameSection::ownValue(std::string_view key) const
@@ -123,7 +126,7 @@ const GameValue* GameSection::ownValue(std::string_view key) const
         if (!read_.load(std::memory_order_relaxed)) {
             if (const Search* search = searchOf(key))
                 return search->found ? &search->value : nullptr;
-            if (searchCount_ < kSearchedKeys && GameLtxFile::searchable(key))
+            if (searchCount_ < kSearchedKeys && key.size() <= kSearchedKeySize && GameLtxFile::searchable(key))
                 return keepSearch(key, GameLtxFile::lastKeyOf(*head_, key));
         }
     }
@@ -138,7 +141,7 @@ const GameValue* GameSection::ownValue(std::string_view key) const
 
 void GameView::searchOwnKey(std::span<const GameSection* const> sections, std::string_view key)
 {
-    if (!GameLtxFile::searchable(key))
+    if (key.size() > GameSection::kSearchedKeySize || !GameLtxFile::searchable(key))
         return;
     const std::lock_guard lock(sectionReading);
     std::vector<const GameSection*> run;

@@ -11,6 +11,7 @@
 #include "core/GameViewNativeKeys.h"
 #include "core/NameTable.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -79,10 +80,16 @@ private:
     // the lines found so (never more than kSearchedKeys, so never moved);
     // each key as asked with what was found, so that a key asked again (the
     // slot of a parent, once for every child) is not looked for again.
+    // The key is kept in place: the keys asked of thousands of sections at
+    // start are short, and a string's assignment costs a call each; a longer
+    // key is never searched for, its section's lines are read instead.
+    static constexpr std::size_t kSearchedKeySize = 22;
     struct Search {
-        std::string key;
-        GameValue value;
+        std::array<char, kSearchedKeySize> key;
+        std::uint8_t keySize = 0;
         bool found = false;
+        GameValue value;
+        std::string_view keyName() const { return { key.data(), keySize }; }
     };
     // Under the reading lock: the search of this key, if made, and a new one
     // kept (room for it is checked by the caller).

@@ -52,10 +52,13 @@ std::string NativeKeys::of(const std::string& native)
     const std::string_view name = std::string_view(native).substr(slash + 1);
     if (name.empty() || name == "." || name == "..")
         return nativeKey(native);
-    auto [folder, added] = folders_.try_emplace(native.substr(0, slash));
-    if (added)
-        folder->second = nativeKey(folder->first);
-    const std::string& normalFolder = folder->second;
+    if (!lastFolder_ || std::string_view(lastFolder_->first) != std::string_view(native).substr(0, slash)) {
+        auto [folder, added] = folders_.try_emplace(native.substr(0, slash));
+        if (added)
+            folder->second = nativeKey(folder->first);
+        lastFolder_ = &*folder;
+    }
+    const std::string& normalFolder = lastFolder_->second;
     // A folder that comes to nothing ("a/..") leaves the name alone.
     if (normalFolder == ".")
         return std::string(name);

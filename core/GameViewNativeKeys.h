@@ -23,6 +23,9 @@ public:
 
 private:
     std::unordered_map<std::filesystem::path::string_type, std::string> folders_;
+    // The folder asked for last: a file's includes mostly lie side by side,
+    // and its path is compared, not cut out, hashed and looked up again.
+    const std::pair<const std::filesystem::path::string_type, std::string>* lastFolder_ = nullptr;
 };
 
 } // namespace quillet

@@ -113,6 +113,23 @@ TEST(GameViewTest, AKeySearchedInManySectionsAtOnceIsWhatEachSectionGives)
     EXPECT_EQ(shown(tree.view, "ammo_9x18", "color"), "red @other");
 }
 
+// A key too long to be kept with a search is read from the section's lines,
+// each time it is asked, with the same answer a search gives a short key.
+TEST(GameViewTest, AKeyTooLongToKeepIsReadFromTheLines)
+{
+    TempFolder game;
+    writeBytes(game.path() / "gamedata/config/system.ltx",
+        "[a]\r\nan_uncommonly_long_key_name = 1\r\nAN_UNCOMMONLY_LONG_KEY_NAME = 2 ; c\r\n"
+        "[b]:a\r\nan_uncommonly_long_key_nam = 3\r\n");
+    const GameView view(kLayout, game.gamePath());
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(shown(view, "b", "an_uncommonly_long_key_name"), "2 @a");
+        EXPECT_EQ(shown(view, "a", "An_Uncommonly_Long_Key_Name"), "2 @a");
+        EXPECT_EQ(shown(view, "b", "an_uncommonly_long_key_nam"), "3 @b");
+        EXPECT_EQ(shown(view, "a", "an_uncommonly_long_key_nam"), "(none)");
+    }
+}
+
 TEST(GameViewTest, ListsEveryProblemAndLoadsOnRegardless)
 {
     RuleTree tree;
