@@ -1,7 +1,7 @@
 #pragma once
 // The first question to Qt's font database makes it list every font that
 // fontconfig knows, and the design font is then added from its file: a few
-// milliseconds on the way to the first paint. Where Qt finds its fonts through
+// milliseconds on the way to the first text drawn. Where Qt finds its fonts through
 // fontconfig, a worker asks once the application exists (the database guards
 // itself with a lock of its own), while the main thread goes on with its
 // start; elsewhere (Windows) the main thread asks when it needs the answer.

@@ -29,10 +29,6 @@ int main(int argc, char* argv[])
     // shows.
     quillet::FontConfigWarmup fontConfig;
     const std::filesystem::path programFolder = quillet::programFolder();
-    // The window's kept place, read before the early game read takes up the
-    // settings file: the file cache watches the folders of a file read a
-    // second time, which then falls to the worker, off the way to the first
-    // paint.
     const QRect place = quillet::MainWindow::keptPlace(quillet::settingsFileOf(programFolder));
     quillet::EarlyGameRead earlyGameRead(programFolder);
 
@@ -42,10 +38,17 @@ int main(int argc, char* argv[])
     quillet::startDrawingApplicationIcon();
     quillet::installQtRussianTranslation(application);
     const quillet::StartOptions options = quillet::parseCommandLine(QApplication::arguments().mid(1));
-    quillet::useDesignFont(designFont.family());
+    // Before the first text: the user's start shows its window, which has
+    // none, before it waits for the lookup. A window built before takes the
+    // font at once, so that the controls made in it inherit it.
+    const auto takeDesignFont = [&designFont] {
+        quillet::useDesignFont(designFont.family());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    };
 
     quillet::QtDialogs dialogs;
     if (options.showInfo) {
+        takeDesignFont();
         dialogs.message(
             QStringLiteral("Quillet Info"), QStringLiteral("Сделано на C++ и Qt."), QMessageBox::Information);
         return 0;
@@ -61,6 +64,7 @@ int main(int argc, char* argv[])
     if (options.gameFolder) {
         const std::optional<std::string> folder = quillet::toGamePath(*options.gameFolder);
         if (!folder) {
+            takeDesignFont();
             dialogs.message(QStringLiteral("Quillet"),
                 QStringLiteral("Путь к игре содержит буквы, которых нет в кодировке Windows-1251:\r\n")
                     + *options.gameFolder,
@@ -70,6 +74,7 @@ int main(int argc, char* argv[])
         window.setGameFolder(*folder);
     }
     if (options.grabFolder) {
+        takeDesignFont();
         earlyGameRead.wait();
         window.start();
         QTextStream out(stdout);
@@ -84,6 +89,9 @@ int main(int argc, char* argv[])
         quillet::reportFirstPaint(window);
         QObject::connect(&window, &quillet::MainWindow::contentPainted, &quillet::reportContentPaintAndQuit);
     }
-    window.showThenStart(place, [&earlyGameRead] { earlyGameRead.wait(); });
+    window.showThenStart(place, [&takeDesignFont, &earlyGameRead] {
+        takeDesignFont();
+        earlyGameRead.wait();
+    });
     return application.exec();
 }
