@@ -35,6 +35,27 @@ template <char... Stops> std::size_t nextOf(std::string_view text, std::size_t p
     return pos;
 }
 
+// Where the first of the Stops bytes stands in text[pos, end), or end: sixteen
+// places at a time, reading a window whole while the text goes on past end,
+// so that a line of a large file costs no byte-by-byte walk of its tail.
+template <char... Stops> std::size_t nextOfWithin(std::string_view text, std::size_t pos, std::size_t end)
+{
+    const char* const data = text.data();
+#if defined(__SSE2__)
+    for (; pos < end && pos + 16 <= text.size(); pos += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8((_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Stops)) | ...)));
+        if (end - pos < 16)
+            mask &= (1u << (end - pos)) - 1;
+        if (mask)
+            return pos + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+#endif
+    while (pos < end && ((data[pos] != Stops) && ...))
+        ++pos;
+    return std::min(pos, end);
+}
+
 // Whether any of the Stops bytes stands in text[from, to): sixteen places
 // at a time where the processor has SSE2, reading a window whole while the
 // text goes on past it, so that a range of a few bytes costs one compare.

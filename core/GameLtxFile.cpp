@@ -57,6 +57,36 @@ std::string_view gameText(std::string_view raw)
     return trimControl(text.substr(0, commentStart(text)));
 }
 
+// The same for a line of the bytes whose first byte above 0x20 stands at
+// first and that ends at stop, read in windows of the whole bytes: a head's
+// line is a few dozen bytes, and a walk of its tail byte by byte cost as
+// much as the rest of its reading.
+std::string_view gameTextAt(std::string_view bytes, std::size_t first, std::size_t stop)
+{
+    std::size_t end = stop;
+    while (end > first && isControl(bytes[end - 1]))
+        --end;
+    // The first ";" or "//" outside a pair of double quotes, as commentStart finds it.
+    for (std::size_t pos = first;; ++pos) {
+        pos = nextOfWithin<';', '/', '"'>(bytes, pos, end);
+        if (pos == end)
+            break;
+        if (bytes[pos] == ';' || (bytes[pos] == '/' && pos + 1 < end && bytes[pos + 1] == '/')) {
+            end = pos;
+            while (end > first && isControl(bytes[end - 1]))
+                --end;
+            break;
+        }
+        if (bytes[pos] == '"') {
+            // An unclosed quote is an ordinary character.
+            const std::size_t closing = nextOfWithin<'"'>(bytes, pos + 1, end);
+            if (closing != end)
+                pos = closing;
+        }
+    }
+    return bytes.substr(first, end - first);
+}
+
 // Whether a letter from A to Z stands in a name that is a view into the
 // bytes: sixteen bytes a compare where the bytes go on past them, as they
 // do past every name of a head (its "]" at least).
@@ -158,7 +188,7 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
         if (hash < stop)
             hash = bytes.find('#', stop);
 
-        const std::string_view text = gameText(bytes.substr(start, stop - start));
+        const std::string_view text = gameTextAt(bytes, mark, stop);
         if (text.starts_with("#include")) {
             marks_.push_back({ GameLtxMark::Kind::Include, start, includedName(text), {}, {}, {} });
             continue;

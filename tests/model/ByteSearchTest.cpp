@@ -112,6 +112,9 @@ TEST(ByteSearchTest, MeetsEveryPlaceAndRangeThatAWalkMeets)
                 const std::string_view range = std::string_view(text).substr(from, to - from);
                 ASSERT_EQ((holdsAnyOf<'\r', '\n'>(text, from, to)), range.find_first_of("\r\n") != range.npos)
                     << length << " " << from << " " << to;
+                const std::size_t stop = range.find_first_of("\r\n");
+                ASSERT_EQ((nextOfWithin<'\r', '\n'>(text, from, to)), stop == range.npos ? to : from + stop)
+                    << length << " " << from << " " << to;
             }
     }
 }
