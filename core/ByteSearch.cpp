@@ -42,6 +42,26 @@ bool matchesAt(std::string_view text, std::string_view what, std::size_t at)
 
 #if defined(QUILLET_AVX2_SEARCH)
 
+// The compared bytes of what is looked for, one per lane.
+struct WideEnds {
+    __m256i firstBits, firsts, secondBits, seconds, lastBits, lasts;
+};
+
+// The places of the thirty-two from at where the first, second and last
+// bytes all match, as a vector of 0xFF lanes.
+__attribute__((target("avx2"), always_inline)) inline __m256i wideCandidatesAt(
+    const char* data, const WideEnds& wide, std::size_t secondByte, std::size_t lastByte, std::size_t at)
+{
+    const auto load = [data](std::size_t offset) { return reinterpret_cast<const __m256i*>(data + offset); };
+    const __m256i head
+        = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(load(at)), wide.firstBits), wide.firsts);
+    const __m256i next = _mm256_cmpeq_epi8(
+        _mm256_or_si256(_mm256_loadu_si256(load(at + secondByte)), wide.secondBits), wide.seconds);
+    const __m256i tail
+        = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(load(at + lastByte)), wide.lastBits), wide.lasts);
+    return _mm256_and_si256(_mm256_and_si256(head, next), tail);
+}
+
 // The first of the thirty-two places from pos on, up to end, where the
 // first, second and last bytes all match, and the mask of them; pos ends at
 // that block, or past end with nothing. No call in the loop: the compared
@@ -49,21 +69,26 @@ bool matchesAt(std::string_view text, std::string_view what, std::size_t at)
 __attribute__((target("avx2"))) std::uint32_t nextWideCandidates(
     const char* data, const Ends& ends, std::size_t& pos, std::size_t end)
 {
-    const __m256i firstBits = _mm256_set1_epi8(ends.firstBit), firsts = _mm256_set1_epi8(ends.first);
-    const __m256i secondBits = _mm256_set1_epi8(ends.secondBit), seconds = _mm256_set1_epi8(ends.second);
-    const __m256i lastBits = _mm256_set1_epi8(ends.lastBit), lasts = _mm256_set1_epi8(ends.last);
+    const WideEnds wide { _mm256_set1_epi8(ends.firstBit), _mm256_set1_epi8(ends.first),
+        _mm256_set1_epi8(ends.secondBit), _mm256_set1_epi8(ends.second), _mm256_set1_epi8(ends.lastBit),
+        _mm256_set1_epi8(ends.last) };
     const std::size_t secondByte = ends.secondByte, lastByte = ends.lastByte;
-    const auto load = [data](std::size_t at) { return reinterpret_cast<const __m256i*>(data + at); };
     std::size_t at = pos;
+    // Two blocks a turn with one test of both: most blocks hold no candidate.
+    for (; at + 32 <= end; at += 64) {
+        const __m256i low = wideCandidatesAt(data, wide, secondByte, lastByte, at);
+        const __m256i high = wideCandidatesAt(data, wide, secondByte, lastByte, at + 32);
+        const __m256i both = _mm256_or_si256(low, high);
+        if (!_mm256_testz_si256(both, both)) {
+            const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(low));
+            pos = mask ? at : at + 32;
+            return mask ? mask : static_cast<std::uint32_t>(_mm256_movemask_epi8(high));
+        }
+    }
     std::uint32_t mask = 0;
     for (; at <= end; at += 32) {
-        const __m256i head = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(load(at)), firstBits), firsts);
-        const __m256i next
-            = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(load(at + secondByte)), secondBits), seconds);
-        const __m256i tail
-            = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(load(at + lastByte)), lastBits), lasts);
         mask = static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(head, next), tail)));
+            _mm256_movemask_epi8(wideCandidatesAt(data, wide, secondByte, lastByte, at)));
         if (mask)
             break;
     }

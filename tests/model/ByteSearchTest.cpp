@@ -61,14 +61,14 @@ TEST(ByteSearchTest, FindsATextInEitherCaseWhereAWalkFindsIt)
 {
     // Letters in both cases, a byte that is no letter but differs from one by
     // 0x20 ("_" and DEL), and a Windows-1251 letter, which keeps its case.
-    // Texts long enough for the search to go sixteen and thirty-two places at
-    // a time and end byte by byte.
+    // Texts long enough for the search to go sixteen, thirty-two and
+    // sixty-four places at a time and end byte by byte.
     const std::string whats[] = { "k", "Ke", "k_y",
         "\xC0"
         "b",
         "inv_Name" };
     for (const std::string& what : whats)
-        for (std::size_t length = 0; length < 72; ++length)
+        for (std::size_t length = 0; length < 136; ++length)
             for (std::size_t at = 0; at <= length; ++at) {
                 std::string text(length, '.');
                 // Near misses before `at`, the text in other cases from `at`.
@@ -83,6 +83,17 @@ TEST(ByteSearchTest, FindsATextInEitherCaseWhereAWalkFindsIt)
                     ASSERT_EQ(nextIgnoringAsciiCase(text, what, from), walkedNextIgnoringCase(text, what, from))
                         << what << " " << length << " " << at << " " << from;
             }
+    // A single place, in any block of a long text: a one-byte text has no
+    // rest to compare, so each candidate's place must be right.
+    for (const std::string what : { "k", "Ke" })
+        for (std::size_t at = 0; at <= 200; ++at) {
+            std::string text(200, '.');
+            if (at < text.size())
+                text.replace(at, std::min(what.size(), text.size() - at), what, 0, text.size() - at);
+            for (const std::size_t from : { std::size_t { 0 }, std::size_t { 1 }, at / 2, at })
+                ASSERT_EQ(nextIgnoringAsciiCase(text, what, from), walkedNextIgnoringCase(text, what, from))
+                    << what << " " << at << " " << from;
+        }
 }
 
 TEST(ByteSearchTest, MeetsEveryPlaceAndRangeThatAWalkMeets)
