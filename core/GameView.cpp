@@ -19,10 +19,17 @@ namespace fs = std::filesystem;
 namespace
 {
 
-std::string folderOf(const std::string& path)
+// The game path an include names: relative to the including file's folder.
+// Made in one allocation, as the start makes one for each file it loads.
+std::string includeTarget(std::string_view including, std::string_view name)
 {
-    const auto slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const auto slash = including.find_last_of("\\/");
+    const std::string_view folder
+        = slash == std::string_view::npos ? std::string_view() : including.substr(0, slash + 1);
+    std::string target;
+    target.reserve(folder.size() + name.size());
+    target.append(folder).append(name);
+    return target;
 }
 
 std::string normalNative(std::string_view path)
@@ -249,9 +256,13 @@ bool GameView::outsideGame(const std::string& path, [[maybe_unused]] std::size_t
 #ifndef _WIN32
     // Inside as written is inside: a lookup of letter case changes no "..".
     // Most includes name a file in or below a folder that is: they are too.
-    const auto [known, added] = state.foldersInside.try_emplace(path.substr(0, nameStart));
-    if (added)
-        known->second = inside(state.keys.of(literalNative(known->first)), literalGameFolder_);
+    const std::string_view folder = std::string_view(path).substr(0, nameStart);
+    auto known = state.foldersInside.find(folder);
+    if (known == state.foldersInside.end()) {
+        std::string folderText(folder);
+        const bool folderInside = inside(state.keys.of(literalNative(folderText)), literalGameFolder_);
+        known = state.foldersInside.emplace(std::move(folderText), folderInside).first;
+    }
     if (known->second && staysBelow(std::string_view(path).substr(nameStart)))
         return false;
     if (inside(state.keys.of(literalNative(path)), literalGameFolder_))
@@ -265,8 +276,8 @@ bool GameView::outsideGame(const std::string& path, [[maybe_unused]] std::size_t
 
 void GameView::load(const std::string& path, std::string native, const FileVersion& version, LoadState& state)
 {
-    state.stack.push_back(native);
     const std::size_t ordinal = files_.size();
+    state.stack.push_back(ordinal);
     files_.push_back({ path, 0, order_.size(), 0 });
     nativeFiles_.push_back(std::move(native));
     versions_.push_back(&version);
@@ -279,16 +290,19 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
     for (const GameLtxMark& mark : ltx.marks()) {
         if (mark.kind == GameLtxMark::Kind::Include) {
             ++includes_;
-            const std::string name(mark.name);
-            const std::string target = folderOf(path) + name;
+            const std::string_view name = mark.name;
+            const std::string target = includeTarget(path, name);
             if (outsideGame(target, target.size() - name.size(), state)) {
-                problems_.push_back({ GameProblem::Kind::IncludeOutsideGame, path, lineOf(mark), name, {} });
+                problems_.push_back(
+                    { GameProblem::Kind::IncludeOutsideGame, path, lineOf(mark), std::string(name), {} });
                 continue;
             }
             const fileCache::Lookup included = fileCache::lookUp(target);
             std::string targetNative = state.keys.of(included.native);
-            if (std::find(state.stack.begin(), state.stack.end(), targetNative) != state.stack.end())
-                problems_.push_back({ GameProblem::Kind::IncludeCycle, path, lineOf(mark), name, {} });
+            if (std::any_of(state.stack.begin(), state.stack.end(),
+                    [&](std::size_t loading) { return nativeFiles_[loading] == targetNative; }))
+                problems_.push_back(
+                    { GameProblem::Kind::IncludeCycle, path, lineOf(mark), std::string(name), {} });
             else if (included.version) {
                 read_.emplace_back(target, included.version);
                 load(target, std::move(targetNative), *included.version, state);
@@ -296,7 +310,8 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
                 read_.emplace_back(target, nullptr);
                 // A file there that cannot be read is no missing include.
                 if (included.noFile || !isFile(target))
-                    problems_.push_back({ GameProblem::Kind::MissingInclude, path, lineOf(mark), name, {} });
+                    problems_.push_back(
+                        { GameProblem::Kind::MissingInclude, path, lineOf(mark), std::string(name), {} });
             }
             continue;
         }

@@ -176,9 +176,17 @@ private:
     // lies inside the game folder as written, and the game folder as found
     // (looked up only when an include does not read as inside).
     struct LoadState {
-        std::vector<std::string> stack;
+        std::vector<std::size_t> stack; // ordinals in files_
         NativeKeys keys;
-        std::unordered_map<std::string, bool> foldersInside;
+        // By folder text, looked up by a view of an include's path.
+        struct FolderHash {
+            using is_transparent = void;
+            std::size_t operator()(std::string_view folder) const
+            {
+                return std::hash<std::string_view> {}(folder);
+            }
+        };
+        std::unordered_map<std::string, bool, FolderHash, std::equal_to<>> foldersInside;
         std::optional<std::string> nativeGameFolder;
     };
     void load(const std::string& path, std::string native, const FileVersion& version, LoadState& state);

@@ -52,10 +52,14 @@ std::string NativeKeys::of(const std::string& native)
     const std::string_view name = std::string_view(native).substr(slash + 1);
     if (name.empty() || name == "." || name == "..")
         return nativeKey(native);
-    if (!lastFolder_ || std::string_view(lastFolder_->first) != std::string_view(native).substr(0, slash)) {
-        auto [folder, added] = folders_.try_emplace(native.substr(0, slash));
-        if (added)
-            folder->second = nativeKey(folder->first);
+    const std::string_view folderText = std::string_view(native).substr(0, slash);
+    if (!lastFolder_ || std::string_view(lastFolder_->first) != folderText) {
+        auto folder = folders_.find(folderText);
+        if (folder == folders_.end()) {
+            std::string folderName(folderText);
+            std::string normal = nativeKey(folderName);
+            folder = folders_.emplace(std::move(folderName), std::move(normal)).first;
+        }
         lastFolder_ = &*folder;
     }
     const std::string& normalFolder = lastFolder_->second;

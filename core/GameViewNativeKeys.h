@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace quillet
@@ -22,7 +23,16 @@ public:
     std::string of(const std::filesystem::path::string_type& native);
 
 private:
-    std::unordered_map<std::filesystem::path::string_type, std::string> folders_;
+    // Folders are looked up by a view of the path's text: a file of a folder
+    // known already costs no copy of its folder's name.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::basic_string_view<std::filesystem::path::value_type> text) const
+        {
+            return std::hash<std::basic_string_view<std::filesystem::path::value_type>> {}(text);
+        }
+    };
+    std::unordered_map<std::filesystem::path::string_type, std::string, TextHash, std::equal_to<>> folders_;
     // The folder asked for last: a file's includes mostly lie side by side,
     // and its path is compared, not cut out, hashed and looked up again.
     const std::pair<const std::filesystem::path::string_type, std::string>* lastFolder_ = nullptr;

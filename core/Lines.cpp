@@ -68,4 +68,14 @@ std::string cleanValue(std::string_view text)
     return std::string(trimChar(trimChar(text, ' '), '\t'));
 }
 
+std::string cleanValueOf(std::string text)
+{
+    const std::string_view whole = text;
+    const std::string_view clean = trimChar(trimChar(whole.substr(0, commentStart(whole)), ' '), '\t');
+    const std::size_t start = clean.empty() ? 0 : static_cast<std::size_t>(clean.data() - whole.data());
+    text.erase(start + clean.size());
+    text.erase(0, start);
+    return text;
+}
+
 } // namespace quillet

@@ -24,5 +24,8 @@ bool holdsCommentMark(std::string_view text);
 // The text before the comment, then blanks trimmed from both ends, then tabs:
 // how the game's values are cleaned where they are used as values.
 std::string cleanValue(std::string_view text);
+// The same, cut within the string given: a value just read is cleaned
+// without a second copy of it.
+std::string cleanValueOf(std::string text);
 
 } // namespace quillet

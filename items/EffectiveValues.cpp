@@ -27,7 +27,7 @@ EffectiveValue EffectiveValues::read(const std::string& file, const std::string&
     if (section.empty())
         return {};
     if (auto own = profile::findText(file, section, key))
-        return { cleanValue(*own), {}, {} };
+        return { cleanValueOf(std::move(*own)), {}, {} };
     return inherited(file, section, key);
 }
 
@@ -41,7 +41,8 @@ void EffectiveValues::read(const std::string& file, const std::string& section,
     own_.resize(keys.size());
     findTextsThroughView(view(), file, section, keys, own_);
     for (std::size_t i = 0; i < keys.size(); ++i)
-        values[i] = own_[i] ? EffectiveValue { cleanValue(*own_[i]), {}, {} } : inherited(file, section, keys[i]);
+        values[i] = own_[i] ? EffectiveValue { cleanValueOf(std::move(*own_[i])), {}, {} }
+                            : inherited(file, section, keys[i]);
 }
 
 EffectiveValue EffectiveValues::inherited(

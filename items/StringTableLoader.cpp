@@ -61,8 +61,13 @@ std::optional<std::string> StringTableLoader::find(std::string_view id) const
     // Hashed once for all the tables: the later games have dozens.
     const std::uint64_t idHash = StringLookup::hashOf(id);
     for (const Table& table : tables_)
-        if (auto text = table.index().find(id, idHash))
+        if (auto text = table.index().find(id, idHash)) {
+            // Most texts hold no entity: the text found is the text decoded,
+            // with no second copy of it.
+            if (text->find('&') == std::string::npos)
+                return text;
             return decodeXmlEntities(*text);
+        }
     return std::nullopt;
 }
 

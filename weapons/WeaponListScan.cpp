@@ -338,8 +338,8 @@ WeaponListScan::NamesAndDescriptions WeaponListScan::readNames() const
         for (std::size_t i = 0; i < files_[slot]->size(); ++i) {
             std::array<std::optional<std::string>, kKeys.size()> values;
             findTextsThroughView(*view, (*files_[slot])[i], (*sections_[slot])[i], kKeys, values);
-            read.names[slot]->push_back(cleanValue(values[0].value_or(std::string())));
-            read.descriptions[slot]->push_back(cleanValue(values[1].value_or(std::string())));
+            read.names[slot]->push_back(cleanValueOf(std::move(values[0]).value_or(std::string())));
+            read.descriptions[slot]->push_back(cleanValueOf(std::move(values[1]).value_or(std::string())));
         }
     }
     return read;

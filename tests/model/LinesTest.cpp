@@ -61,8 +61,12 @@ TEST(LinesTest, CleanValueCutsCommentThenBlanksThenTabs)
             "a long value with a lone \" quote and a later" },
         { "http://a.long.address/with/more/than/sixteen/bytes", "http:" },
     };
-    for (const auto& [text, expected] : cases)
+    // Cut within the string given, as a value just read is cleaned: the
+    // same bytes.
+    for (const auto& [text, expected] : cases) {
         EXPECT_EQ(cleanValue(text), expected) << text;
+        EXPECT_EQ(cleanValueOf(text), expected) << text;
+    }
 }
 
 } // namespace
