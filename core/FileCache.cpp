@@ -24,6 +24,13 @@ const void* FileVersion::built(
     std::type_index type, const std::function<std::shared_ptr<const void>()>& build) const
 {
     const std::lock_guard lock(mutex_);
+    if (!first_) {
+        first_ = build();
+        firstType_ = type;
+        return first_.get();
+    }
+    if (firstType_ == type)
+        return first_.get();
     for (const auto& [builtType, value] : built_)
         if (builtType == type)
             return value.get();

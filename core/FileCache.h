@@ -95,6 +95,10 @@ private:
 
     const FileBytes bytes_;
     mutable std::mutex mutex_;
+    // What was built, by type: the first in place, since most versions have
+    // one thing built from them (their parse), the others after it.
+    mutable std::type_index firstType_ { typeid(void) };
+    mutable std::shared_ptr<const void> first_;
     mutable std::vector<std::pair<std::type_index, std::shared_ptr<const void>>> built_;
 };
 
