@@ -358,35 +358,30 @@ FileVersionRef getCheckedLocked(
     // watched from its next check on: most files are read once, at start,
     // and a watch costs a few calls for each folder on the way.
     const bool seenBefore = known != state.aliases.end();
+    // A file read at its first look is held under the name it was found by.
+    const auto holdFirstRead = [&](NativeText native, bool exact, ReadResult& read) {
+        ++state.reads;
+        if (found) {
+            found->native = native;
+            found->lastNameLinked = read.lastNameLinked;
+        }
+        Entry& entry = state.entries[entryKey(native)];
+        state.aliases.emplace(std::string(path), Alias { std::move(native), exact, &entry });
+        return store(state, entry, std::move(read));
+    };
     std::optional<MissingLiteral> missingLiteral;
     if (!seenBefore) {
         NativeText literal = literalText(path);
         bool missing = false;
-        if (auto read = readWhole(literal, &missing)) {
-            ++state.reads;
-            if (found) {
-                found->native = literal;
-                found->lastNameLinked = read->lastNameLinked;
-            }
-            Entry& entry = state.entries[entryKey(literal)];
-            state.aliases.emplace(std::string(path), Alias { std::move(literal), true, &entry });
-            return store(state, entry, std::move(*read));
-        }
+        if (auto read = readWhole(literal, &missing))
+            return holdFirstRead(std::move(literal), true, *read);
         if (missing) {
             // Found in another letter case, and no version of it held: read
             // at once, the read's fstat giving the stamps a stat would.
             NativeText other = nativeTextOfMissingLiteral(literal, path);
             if (other != literal && !state.entries.contains(entryKey(other)))
-                if (auto read = readWhole(other)) {
-                    ++state.reads;
-                    if (found) {
-                        found->native = other;
-                        found->lastNameLinked = read->lastNameLinked;
-                    }
-                    Entry& entry = state.entries[entryKey(other)];
-                    state.aliases.emplace(std::string(path), Alias { std::move(other), false, &entry });
-                    return store(state, entry, std::move(*read));
-                }
+                if (auto read = readWhole(other))
+                    return holdFirstRead(std::move(other), false, *read);
             missingLiteral = MissingLiteral { std::move(literal), std::move(other) };
         }
     }
