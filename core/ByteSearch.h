@@ -61,21 +61,7 @@ template <char... Stops> std::size_t nextOfWithin(std::string_view text, std::si
 // text goes on past it, so that a range of a few bytes costs one compare.
 template <char... Stops> bool holdsAnyOf(std::string_view text, std::size_t from, std::size_t to)
 {
-    const char* const data = text.data();
-#if defined(__SSE2__)
-    for (; from < to && from + 16 <= text.size(); from += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8((_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Stops)) | ...)));
-        if (to - from < 16)
-            mask &= (1u << (to - from)) - 1;
-        if (mask)
-            return true;
-    }
-#endif
-    for (; from < to; ++from)
-        if (((data[from] == Stops) || ...))
-            return true;
-    return false;
+    return nextOfWithin<Stops...>(text, from, to) < to;
 }
 
 // The places of Byte in a text, in order: a mask of sixty-four places at a

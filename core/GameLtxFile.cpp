@@ -66,24 +66,9 @@ std::string_view gameTextAt(std::string_view bytes, std::size_t first, std::size
     std::size_t end = stop;
     while (end > first && isControl(bytes[end - 1]))
         --end;
-    // The first ";" or "//" outside a pair of double quotes, as commentStart finds it.
-    for (std::size_t pos = first;; ++pos) {
-        pos = nextOfWithin<';', '/', '"'>(bytes, pos, end);
-        if (pos == end)
-            break;
-        if (bytes[pos] == ';' || (bytes[pos] == '/' && pos + 1 < end && bytes[pos + 1] == '/')) {
-            end = pos;
-            while (end > first && isControl(bytes[end - 1]))
-                --end;
-            break;
-        }
-        if (bytes[pos] == '"') {
-            // An unclosed quote is an ordinary character.
-            const std::size_t closing = nextOfWithin<'"'>(bytes, pos + 1, end);
-            if (closing != end)
-                pos = closing;
-        }
-    }
+    end = commentStartWithin(bytes, first, end);
+    while (end > first && isControl(bytes[end - 1]))
+        --end;
     return bytes.substr(first, end - first);
 }
 

@@ -15,6 +15,9 @@ std::vector<std::string> splitLines(std::string_view text);
 // Where the game's reader sees a comment start: the first ";" or "//" that
 // is not inside a pair of double quotes; npos when there is none.
 std::size_t commentStart(std::string_view text);
+// The same within bytes[first, end), end when there is none: the bytes may
+// go on past end, and are read in windows that reach past it.
+std::size_t commentStartWithin(std::string_view bytes, std::size_t first, std::size_t end);
 
 // True when a written value holding this text would not read back whole: it
 // holds ";" or "//", which start a comment in the game's files (inside double
