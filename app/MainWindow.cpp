@@ -25,8 +25,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace quillet
@@ -333,8 +331,7 @@ QRect MainWindow::keptPlace(const std::string& settingsFile, const QRect& defaul
     // the start sequence second, as before the window was shown first.
     static constexpr std::array<std::string_view, 4> keys = { "Left", "Top", "Width", "Height" };
     std::array<std::optional<std::string>, 4> values;
-    std::ifstream file(nativePath(settingsFile), std::ios::binary);
-    const std::string bytes { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+    const std::string bytes = readFile(settingsFile).value_or(std::string());
     const ProfileIndex index(bytes);
     if (const ProfileSection* section = index.section(kPositionSection))
         profile::findTextsInBody(section->body, keys, values);
