@@ -9,7 +9,6 @@
 #include "core/FileCache.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
-#include "core/ProfileIndex.h"
 #include "core/TData.h"
 #include "items/WriteFolders.h"
 #include "items/widgets/ItemPage.h"
@@ -324,17 +323,9 @@ void MainWindow::refreshChanges()
 
 QRect MainWindow::keptPlace(const std::string& settingsFile, const QRect& defaults)
 {
-    // Read past the file cache, with its index and reading rules: the cache
-    // watches the folders of a file it reads a second time, a system call for
-    // each folder on the way, which may wait for the kernel as long as the
-    // whole first paint takes. The early game read reads the file first and
-    // the start sequence second, as before the window was shown first.
     static constexpr std::array<std::string_view, 4> keys = { "Left", "Top", "Width", "Height" };
     std::array<std::optional<std::string>, 4> values;
-    const std::string bytes = readFile(settingsFile).value_or(std::string());
-    const ProfileIndex index(bytes);
-    if (const ProfileSection* section = index.section(kPositionSection))
-        profile::findTextsInBody(section->body, keys, values);
+    readSettings(settingsFile, kPositionSection, keys, values);
     const auto value
         = [&values](std::size_t i, int missing) { return values[i] ? textToInteger(*values[i]) : missing; };
     return { value(0, defaults.x()), value(1, defaults.y()), value(2, defaults.width()),

@@ -4,12 +4,14 @@
 #include "core/GameFileBackups.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
+#include "core/ProfileIndex.h"
 #include "items/GameDetection.h"
 #include "items/widgets/QtText.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string_view>
 
@@ -45,8 +47,19 @@ std::string settingsFileOf(const std::filesystem::path& programFolder)
 
 std::string storedGameFolder(const std::filesystem::path& programFolder)
 {
-    const std::string settings = settingsFileOf(programFolder);
-    return isFile(settings) ? profile::readText(settings, kMainSection, kGamePathKey) : std::string();
+    static constexpr std::array<std::string_view, 1> keys = { kGamePathKey };
+    std::array<std::optional<std::string>, 1> values;
+    readSettings(settingsFileOf(programFolder), kMainSection, keys, values);
+    return values[0].value_or(std::string());
+}
+
+void readSettings(const std::string& settingsFile, std::string_view section,
+    std::span<const std::string_view> keys, std::span<std::optional<std::string>> values)
+{
+    const std::string bytes = readFile(settingsFile).value_or(std::string());
+    const ProfileIndex index(bytes);
+    if (const ProfileSection* found = index.section(section))
+        profile::findTextsInBody(found->body, keys, values);
 }
 
 StartupCheck::StartupCheck(CellStore& cells, Dialogs& dialogs, std::filesystem::path programFolder)
@@ -132,7 +145,7 @@ void StartupCheck::adoptGameFolder(const std::string& folder)
 
 void StartupCheck::changeGameFolder(const std::string& folder)
 {
-    const std::string stored = profile::readText(settingsFile(), kMainSection, kGamePathKey);
+    const std::string stored = storedGameFolder(programFolder_);
     profile::writeText(settingsFile(), kMainSection, kGamePathKey, folder);
     // A game folder first named on a later run gets the backups a first run
     // would have made, but what is already there is the older state: kept.

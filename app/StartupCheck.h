@@ -10,7 +10,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace quillet
 {
@@ -23,6 +25,16 @@ std::string settingsFileOf(const std::filesystem::path& programFolder);
 // The game folder the settings file under the program's folder keeps; empty
 // when there is none yet.
 std::string storedGameFolder(const std::filesystem::path& programFolder);
+
+// Keys of one section of the settings file, each as profile::findTexts gives
+// it, read past the file cache. The file is the program's own: the start
+// reads it twice (the early game read, then the start sequence), and only
+// the program writes it, each write handing its bytes to the cache. From the
+// second read of a file on, the cache watches every folder on the way to it,
+// which at start costs the kernel a walk of every cached entry of those
+// folders; a plain read of this small file is current by itself.
+void readSettings(const std::string& settingsFile, std::string_view section,
+    std::span<const std::string_view> keys, std::span<std::optional<std::string>> values);
 
 class StartupCheck
 {

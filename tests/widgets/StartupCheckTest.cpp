@@ -1,6 +1,8 @@
 #include "StartupCheckDialogs.h"
 
 #include "app/StartupCheck.h"
+#include "core/FileCache.h"
+#include "core/Paths.h"
 #include "core/Profile.h"
 #include "support/TempFolder.h"
 
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -223,6 +226,22 @@ TEST_F(StartupCheckTest, GameFolderFromTheCommandLineReplacesTheStoredOneOnALate
     EXPECT_EQ(readBytes(outfitBackup), "older backup");
     EXPECT_EQ(readBytes(game.path() / "gamedata/config/weapons/weapons.ltx.bak"),
         readBytes(game.path() / "gamedata/config/weapons/weapons.ltx"));
+}
+
+TEST_F(StartupCheckTest, TheSettingsFileIsReadPastTheFileCache)
+{
+    // The cache would watch the folders on the way to a file it read twice;
+    // the start reads the settings file twice and never needs that watch.
+    writeSettings(game.gamePath());
+    fileCache::clear();
+    const auto before = fileCache::readCount();
+    EXPECT_EQ(storedGameFolder(program.path()), game.gamePath());
+    check.check();
+
+    EXPECT_EQ(cells.cell("gamepath").toText(), game.gamePath());
+    const std::vector<std::string> held = fileCache::heldFiles();
+    EXPECT_EQ(std::find(held.begin(), held.end(), nativePath(settingsFile()).string()), held.end());
+    EXPECT_EQ(fileCache::readCount(), before);
 }
 
 TEST_F(StartupCheckTest, TheStoredGameFolderNamedAgainMakesNoBackups)
