@@ -5,7 +5,8 @@
 // the sample's textures, from a copy of its program folder. The figures are ratios of medians, the runs
 // interleaved: the processor time of the main thread up to the first paint (the worker that decodes the textures
 // runs beside it) and the wall time from the start of the process to its report. The editor's first paint is its
-// plain window; content_ms is the median wall time from that paint to the paint of its whole content.
+// plain window; content_ms is the median wall time from that paint to the paint of its whole content, and
+// wall_complete_ms the median from the start of the process to that paint.
 
 #include "ChildProcess.h"
 #include "Measure.h"
@@ -74,7 +75,7 @@ void BM_FirstPaintAgainstBareWindow(benchmark::State& state)
     // settings file and the backups; later starts take the game from there.
     runUntilFirstPaint({ editor, "--game", game.gamePath() });
 
-    std::vector<double> bareThread, editorThread, bareWall, editorWall, contentAfterFirstPaint;
+    std::vector<double> bareThread, editorThread, bareWall, editorWall, contentAfterFirstPaint, contentWall;
     for (auto _ : state) {
         const FirstPaint floor = runUntilFirstPaint({ bare });
         const FirstPaint shown = runUntilFirstPaint({ editor });
@@ -85,12 +86,18 @@ void BM_FirstPaintAgainstBareWindow(benchmark::State& state)
         if (shown.contentWallSeconds == 0)
             throw std::runtime_error("the editor reported no paint of its content");
         contentAfterFirstPaint.push_back(shown.contentWallSeconds - shown.wallSeconds);
+        contentWall.push_back(shown.contentWallSeconds);
     }
     state.counters["bare_ms"] = median(bareThread) * 1e3;
     state.counters["editor_ms"] = median(editorThread) * 1e3;
     state.counters["editor/bare"] = median(editorThread) / median(bareThread);
     state.counters["wall_editor/bare"] = median(editorWall) / median(bareWall);
     state.counters["content_ms"] = median(contentAfterFirstPaint) * 1e3;
+    // Wall times from the start of the process: to the first paint of each,
+    // and to the paint of the editor's whole content.
+    state.counters["wall_bare_ms"] = median(bareWall) * 1e3;
+    state.counters["wall_editor_ms"] = median(editorWall) * 1e3;
+    state.counters["wall_complete_ms"] = median(contentWall) * 1e3;
 }
 BENCHMARK(BM_FirstPaintAgainstBareWindow)->Unit(benchmark::kMillisecond)->Iterations(15);
 
