@@ -5,17 +5,13 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include <future>
-#include <vector>
-
 namespace quillet
 {
 
 namespace
 {
 
-// Drawn on a 32-unit grid and scaled, so every size is sharp. A picture, not
-// a pixmap: any thread may draw it.
+// Drawn on a 32-unit grid and scaled, so every size is sharp.
 QImage drawIcon(int size)
 {
     QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -45,34 +41,13 @@ QImage drawIcon(int size)
     return picture;
 }
 
-std::vector<QImage> drawIconPictures()
-{
-    std::vector<QImage> pictures;
-    for (int size : { 16, 32, 48, 64 })
-        pictures.push_back(drawIcon(size));
-    return pictures;
-}
-
-std::future<std::vector<QImage>>& startedDrawing()
-{
-    static std::future<std::vector<QImage>> drawing;
-    return drawing;
-}
-
 } // namespace
-
-void startDrawingApplicationIcon()
-{
-    startedDrawing() = std::async(std::launch::async, drawIconPictures);
-}
 
 QIcon applicationIcon()
 {
-    std::future<std::vector<QImage>>& drawing = startedDrawing();
-    const std::vector<QImage> pictures = drawing.valid() ? drawing.get() : drawIconPictures();
     QIcon icon;
-    for (const QImage& picture : pictures)
-        icon.addPixmap(QPixmap::fromImage(picture));
+    for (int size : { 16, 32, 48, 64 })
+        icon.addPixmap(QPixmap::fromImage(drawIcon(size)));
     return icon;
 }
 

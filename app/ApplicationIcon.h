@@ -6,11 +6,7 @@
 namespace quillet
 {
 
-// Draws the icon's pictures on a worker, so that the main window finds them
-// drawn: call once the application exists, before the window is built.
-void startDrawingApplicationIcon();
-
-// The pictures a started drawing made, else drawn now.
+// Drawn at each call, in every size a window or task bar asks for.
 QIcon applicationIcon();
 
 } // namespace quillet

@@ -55,8 +55,8 @@ public:
 
     // The user's start: shows the window at once at its kept place (read
     // with keptPlace), painted as a plain window; on the turn of the event
-    // loop after that paint, `beforeContent` runs (the wait for the early game
-    // read), then the controls are made and the start sequence fills them,
+    // loop after that paint, `beforeContent` runs (the look-up of the design
+    // font), then the controls are made and the start sequence fills them,
     // and the next paint shows the whole content at once. Runs once, as
     // start() does.
     void showThenStart(const QRect& place, std::function<void()> beforeContent);

@@ -28,11 +28,11 @@ std::string storedGameFolder(const std::filesystem::path& programFolder);
 
 // Keys of one section of the settings file, each as profile::findTexts gives
 // it, read past the file cache. The file is the program's own: the start
-// reads it twice (the early game read, then the start sequence), and only
-// the program writes it, each write handing its bytes to the cache. From the
-// second read of a file on, the cache watches every folder on the way to it,
-// which at start costs the kernel a walk of every cached entry of those
-// folders; a plain read of this small file is current by itself.
+// reads it twice (the window's kept place, then the stored game folder), and
+// only the program writes it, each write handing its bytes to the cache. From
+// the second read of a file on, the cache watches every folder on the way to
+// it, which costs the kernel a walk of every cached entry of those folders; a
+// plain read of this small file is current by itself.
 void readSettings(const std::string& settingsFile, std::string_view section,
     std::span<const std::string_view> keys, std::span<std::optional<std::string>> values);
 

@@ -1,14 +1,9 @@
 // The editor's entry point: the information box for "/ih", else the main window.
 
 #include "app/ApplicationFont.h"
-#include "app/ApplicationIcon.h"
 #include "app/CommandLine.h"
-#include "app/DesignFontLookup.h"
 #include "app/Dialogs.h"
-#include "app/EarlyGameRead.h"
 #include "app/FirstPaintReport.h"
-#include "app/FontConfigWarmup.h"
-#include "app/ImageFormatsWarmup.h"
 #include "app/MainWindow.h"
 #include "app/StartupCheck.h"
 #include "app/TabScreenshots.h"
@@ -24,25 +19,24 @@
 
 int main(int argc, char* argv[])
 {
-    // Two workers read what the window needs while Qt loads and the window
-    // is built: fontconfig's font list, and the game's files its content
-    // shows.
-    quillet::FontConfigWarmup fontConfig;
+    // Everything up to the first paint runs on this thread alone. The plain
+    // window needs no font, picture or game file, and workers that read them
+    // meanwhile cost more than they saved, on the first paint and on the
+    // whole window alike: they took processor time and locks (the dynamic
+    // loader's, Qt's plugin loader's) from this thread, and a game read ahead
+    // made the start's reads second looks, which the file cache answers with
+    // a watch of every folder on the way to each file.
     const std::filesystem::path programFolder = quillet::programFolder();
     const QRect place = quillet::MainWindow::keptPlace(quillet::settingsFileOf(programFolder));
-    quillet::EarlyGameRead earlyGameRead(programFolder);
 
     QApplication application(argc, argv);
-    quillet::DesignFontLookup designFont(fontConfig);
-    const quillet::ImageFormatsWarmup imageFormats;
-    quillet::startDrawingApplicationIcon();
     quillet::installQtRussianTranslation(application);
     const quillet::StartOptions options = quillet::parseCommandLine(QApplication::arguments().mid(1));
     // Before the first text: the user's start shows its window, which has
-    // none, before it waits for the lookup. A window built before takes the
+    // none, before it looks the font up. A window built before takes the
     // font at once, so that the controls made in it inherit it.
-    const auto takeDesignFont = [&designFont] {
-        quillet::useDesignFont(designFont.family());
+    const auto takeDesignFont = [] {
+        quillet::useDesignFont();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
     };
 
@@ -75,7 +69,6 @@ int main(int argc, char* argv[])
     }
     if (options.grabFolder) {
         takeDesignFont();
-        earlyGameRead.wait();
         window.start();
         QTextStream out(stdout);
         // The windows come second: the chart draws the table the tabs filled.
@@ -89,9 +82,6 @@ int main(int argc, char* argv[])
         quillet::reportFirstPaint(window);
         QObject::connect(&window, &quillet::MainWindow::contentPainted, &quillet::reportContentPaintAndQuit);
     }
-    window.showThenStart(place, [&takeDesignFont, &earlyGameRead] {
-        takeDesignFont();
-        earlyGameRead.wait();
-    });
+    window.showThenStart(place, takeDesignFont);
     return application.exec();
 }

@@ -1,5 +1,5 @@
-// The program's icon comes out the same whether a worker drew it ahead or it
-// is drawn when asked for.
+// The program's icon is drawn in every size a window or task bar asks for,
+// the same at each call.
 
 #include "app/ApplicationIcon.h"
 
@@ -8,17 +8,16 @@
 
 #include <gtest/gtest.h>
 
-TEST(ApplicationIcon, DrawnAheadOnAWorkerItIsTheIconDrawnWhenAskedFor)
+TEST(ApplicationIcon, EverySizeIsDrawnAndTheSameAtEachCall)
 {
-    quillet::startDrawingApplicationIcon();
-    const QIcon drawnAhead = quillet::applicationIcon();
-    const QIcon drawnNow = quillet::applicationIcon(); // the worker's pictures are taken
+    const QIcon first = quillet::applicationIcon();
+    const QIcon again = quillet::applicationIcon();
     for (int size : { 16, 32, 48, 64 }) {
         SCOPED_TRACE(size);
-        const QImage ahead = drawnAhead.pixmap(size, size).toImage();
-        ASSERT_EQ(ahead.size(), QSize(size, size));
-        EXPECT_EQ(ahead, drawnNow.pixmap(size, size).toImage());
+        const QImage picture = first.pixmap(size, size).toImage();
+        ASSERT_EQ(picture.size(), QSize(size, size));
+        EXPECT_EQ(picture, again.pixmap(size, size).toImage());
         // Drawn, not left transparent: the sheet covers the middle.
-        EXPECT_EQ(qAlpha(ahead.pixel(size / 2, size / 2)), 255);
+        EXPECT_EQ(qAlpha(picture.pixel(size / 2, size / 2)), 255);
     }
 }
