@@ -56,6 +56,26 @@ template <char... Stops> std::size_t nextOfWithin(std::string_view text, std::si
     return std::min(pos, end);
 }
 
+// Where the bytes after the last of the Stops bytes before `to` start (the
+// place after it), or 0 when none stands there: sixteen places at a time
+// backwards where the processor has SSE2.
+template <char... Stops> std::size_t afterLastOf(std::string_view text, std::size_t to)
+{
+    const char* const data = text.data();
+#if defined(__SSE2__)
+    for (; to >= 16; to -= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + to - 16));
+        const auto mask
+            = static_cast<unsigned>(_mm_movemask_epi8((_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Stops)) | ...)));
+        if (mask)
+            return to - 16 + static_cast<std::size_t>(std::bit_width(mask));
+    }
+#endif
+    while (to > 0 && ((data[to - 1] != Stops) && ...))
+        --to;
+    return to;
+}
+
 // Whether any of the Stops bytes stands in text[from, to): sixteen places
 // at a time where the processor has SSE2, reading a window whole while the
 // text goes on past it, so that a range of a few bytes costs one compare.

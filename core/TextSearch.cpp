@@ -1,5 +1,7 @@
 #include "core/TextSearch.h"
 
+#include "core/ByteSearch.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -36,13 +38,10 @@ std::size_t findTextByFirstByte(std::string_view text, std::string_view what, st
 
 std::string_view lineAround(std::string_view text, std::size_t pos)
 {
-    std::size_t start = pos;
-    while (start > 0 && text[start - 1] != '\r' && text[start - 1] != '\n')
-        --start;
-    std::size_t stop = pos;
-    while (stop < text.size() && text[stop] != '\r' && text[stop] != '\n')
-        ++stop;
-    return text.substr(start, stop - start);
+    // A line of a weapon file or icon list is tens of bytes long: sixteen
+    // bytes a compare each way rather than one.
+    const std::size_t start = afterLastOf<'\r', '\n'>(text, pos);
+    return text.substr(start, nextOf<'\r', '\n'>(text, pos) - start);
 }
 
 } // namespace quillet

@@ -244,13 +244,15 @@ void WeaponListScan::scan()
 {
     if (currentGame(game_).weapons == WeaponRule::EverySectionBySlot)
         return scanSections();
-    // Only lines holding "#include" can pass the include test.
+    // Only lines holding "#include" can pass the include test. A "#" is
+    // rare in a weapon file, so it is looked for alone.
     if (const auto version = fileCache::get(weaponsLtx_.text())) {
         const std::string_view bytes = version->bytes();
-        for (auto pos = findText(bytes, "#include"); pos != std::string_view::npos;) {
+        for (auto pos = findTextByFirstByte(bytes, "#include"); pos != std::string_view::npos;) {
             const std::string_view line = lineAround(bytes, pos);
             includeTest_.test(std::string(line));
-            pos = findText(bytes, "#include", static_cast<std::size_t>(line.data() - bytes.data()) + line.size());
+            pos = findTextByFirstByte(
+                bytes, "#include", static_cast<std::size_t>(line.data() - bytes.data()) + line.size());
         }
     }
     weaponFiles_.write(includes_);
