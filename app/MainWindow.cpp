@@ -59,7 +59,6 @@ MainWindow::MainWindow(Dialogs& dialogs, const std::filesystem::path& programFol
     connect(&npcTextureLoader_, &NpcTextureLoader::loaded, this, [this] { model_.outfitListBuilder.build(); });
 
     setWindowTitle(QStringLiteral("Quillet"));
-    setWindowIcon(applicationIcon());
     setGeometry(kBuiltPlace);
     setFixedSize(kBuiltPlace.size());
 }
@@ -84,7 +83,17 @@ void MainWindow::start()
     makeControls();
     runStartSequence();
     restorePosition(keptPlace(startupCheck_.settingsFile(), QRect(QPoint(x(), y()), size())));
+    showWithIcon();
+}
+
+void MainWindow::showWithIcon()
+{
     show();
+    // Given once the window is shown, on the same turn, before its first
+    // paint. Under X the icon's four pictures (30 KB) sent before the window
+    // was mapped held its first paint back by several milliseconds; sent
+    // right after the map, they reach the window manager with the window.
+    setWindowIcon(applicationIcon());
 }
 
 void MainWindow::showThenStart(const QRect& place, std::function<void()> beforeContent)
@@ -97,7 +106,7 @@ void MainWindow::showThenStart(const QRect& place, std::function<void()> beforeC
     // The size is fixed, and the place is kept: the window takes its final
     // geometry before it has any content to lay out.
     restorePosition(place);
-    show();
+    showWithIcon();
 }
 
 void MainWindow::buildContentOnScreen()

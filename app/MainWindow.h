@@ -101,6 +101,8 @@ private:
     // paint shows all of it (the start sequence shows the front page after
     // its last question to the user).
     void buildContentOnScreen();
+    // Shows the window, then gives it the program's icon.
+    void showWithIcon();
     void runStartSequence();
     // A page gets its first input (load) when it is first shown or asked for,
     // so that only the page in front is built before the content appears.

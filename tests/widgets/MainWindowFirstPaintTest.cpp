@@ -4,6 +4,7 @@
 // once when their tab is chosen.
 
 #include "StartupCheckDialogs.h"
+#include "app/ApplicationIcon.h"
 
 #include "app/GamePathBox.h"
 #include "app/MainWindow.h"
@@ -317,10 +318,15 @@ QImage withoutIcon(QImage picture, MainWindow& window)
 TEST_F(MainWindowFirstPaintTest, ShownFirstItIsPaintedPlainThenWholeInTheNextFrame)
 {
     FramesOnScreen screen(window);
+    QImage iconAtFirstPaint;
+    AtFirstPaint iconCheck(window, [&] { iconAtFirstPaint = window.windowIcon().pixmap(32, 32).toImage(); });
     bool contentPainted = false;
     QObject::connect(&window, &MainWindow::contentPainted, [&contentPainted] { contentPainted = true; });
     window.showThenStart(MainWindow::keptPlace(settingsFile()), {});
     ASSERT_TRUE(QTest::qWaitFor([&contentPainted] { return contentPainted; }));
+    // The window had the program's icon by its first paint.
+    EXPECT_EQ(iconAtFirstPaint, applicationIcon().pixmap(32, 32).toImage());
+    EXPECT_FALSE(iconAtFirstPaint.isNull());
     // No frame between the plain window and the whole one.
     ASSERT_EQ(screen.frames.size(), 2u);
     QImage plain(window.size(), QImage::Format_RGB32);
