@@ -1,5 +1,7 @@
 #include "core/ByteSearch.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -183,6 +185,98 @@ std::size_t nextIgnoringAsciiCase(std::string_view text, std::string_view what, 
             && matchesAt(text, what, pos))
             return pos;
     return text.size();
+}
+
+namespace
+{
+
+// Sixteen places a compare, then byte by byte for the last few.
+__attribute__((noinline)) LineMasks narrowLineMasks(std::string_view text, std::size_t at)
+{
+    LineMasks masks;
+    const char* const data = text.data();
+    const std::size_t end = std::min(text.size(), at + 64);
+    std::size_t pos = at;
+#if defined(__SSE2__)
+    const __m128i crs = _mm_set1_epi8('\r'), lfs = _mm_set1_epi8('\n'), semicolons = _mm_set1_epi8(';');
+    const __m128i slashes = _mm_set1_epi8('/'), quotes = _mm_set1_epi8('"'), closings = _mm_set1_epi8(']');
+    const auto bits
+        = [](__m128i hits) { return std::uint64_t { static_cast<unsigned>(_mm_movemask_epi8(hits)) }; };
+    for (; pos + 16 <= end; pos += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const std::size_t shift = pos - at;
+        masks.lineEnds |= bits(_mm_cmpeq_epi8(chunk, crs) | _mm_cmpeq_epi8(chunk, lfs)) << shift;
+        masks.commentMarks |= bits(_mm_cmpeq_epi8(chunk, semicolons) | _mm_cmpeq_epi8(chunk, slashes)
+                                  | _mm_cmpeq_epi8(chunk, quotes))
+            << shift;
+        masks.closings |= bits(_mm_cmpeq_epi8(chunk, closings)) << shift;
+    }
+#endif
+    for (; pos < end; ++pos) {
+        const std::uint64_t place = std::uint64_t { 1 } << (pos - at);
+        const char c = data[pos];
+        if (c == '\r' || c == '\n')
+            masks.lineEnds |= place;
+        else if (c == ';' || c == '/' || c == '"')
+            masks.commentMarks |= place;
+        else if (c == ']')
+            masks.closings |= place;
+    }
+    return masks;
+}
+
+#if defined(QUILLET_AVX2_SEARCH)
+
+__attribute__((target("avx2"), always_inline)) inline std::uint64_t wideBits(__m256i low, __m256i high)
+{
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(low))
+        | std::uint64_t { static_cast<std::uint32_t>(_mm256_movemask_epi8(high)) } << 32;
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i wideIs(__m256i chunk, char c)
+{
+    return _mm256_cmpeq_epi8(chunk, _mm256_set1_epi8(c));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i wideLineEnds(__m256i chunk)
+{
+    return _mm256_or_si256(wideIs(chunk, '\r'), wideIs(chunk, '\n'));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i wideCommentMarks(__m256i chunk)
+{
+    return _mm256_or_si256(_mm256_or_si256(wideIs(chunk, ';'), wideIs(chunk, '/')), wideIs(chunk, '"'));
+}
+
+// The sixty-four places from at, all within the text.
+__attribute__((target("avx2"))) LineMasks wideLineMasks(const char* at)
+{
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+    return LineMasks { wideBits(wideLineEnds(low), wideLineEnds(high)),
+        wideBits(wideCommentMarks(low), wideCommentMarks(high)), wideBits(wideIs(low, ']'), wideIs(high, ']')) };
+}
+
+// The last line of a file: its bytes copied into a block of NULs, which are
+// none of the bytes looked for.
+__attribute__((noinline)) LineMasks lastWideLineMasks(std::string_view text, std::size_t at)
+{
+    char last[64] = {};
+    std::memcpy(last, text.data() + at, text.size() - at);
+    return wideLineMasks(last);
+}
+
+#endif
+
+} // namespace
+
+LineMasks lineMasksFrom(std::string_view text, std::size_t at)
+{
+#if defined(QUILLET_AVX2_SEARCH)
+    if (kHasAvx2)
+        return at + 64 <= text.size() ? wideLineMasks(text.data() + at) : lastWideLineMasks(text, at);
+#endif
+    return narrowLineMasks(text, at);
 }
 
 } // namespace quillet

@@ -135,6 +135,20 @@ private:
     std::uint64_t mask_ = 0;
 };
 
+// The places of a few bytes among the sixty-four from a line's start, one
+// bit a place (the lowest for the start): enough to read a head or include
+// line, which is nearly always shorter, from masks instead of a search per
+// byte it turns on. Places past the text's end are none.
+struct LineMasks {
+    std::uint64_t lineEnds = 0; // CR and LF
+    std::uint64_t commentMarks = 0; // ";", "/" and '"'
+    std::uint64_t closings = 0; // "]"
+};
+
+// Two compares of thirty-two bytes per byte looked for where the processor
+// has AVX2, four of sixteen where it has SSE2.
+LineMasks lineMasksFrom(std::string_view text, std::size_t at);
+
 // Where `what` next stands in the text from pos on, its ASCII letters
 // matched in either case, or the text's size. Its first and last bytes are
 // looked for sixteen places at a time, or thirty-two where the processor has

@@ -6,6 +6,8 @@
 #include "core/ProfileIndex.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -55,6 +57,15 @@ std::string_view gameText(std::string_view raw)
 {
     const std::string_view text = trimControl(raw);
     return trimControl(text.substr(0, commentStart(text)));
+}
+
+// A line of the bytes whose first byte above 0x20 stands at first and that
+// ends at stop, with no comment mark or quote in it: trimmed at its end.
+std::string_view trimmedAt(std::string_view bytes, std::size_t first, std::size_t stop)
+{
+    while (stop > first && isControl(bytes[stop - 1]))
+        --stop;
+    return bytes.substr(first, stop - first);
 }
 
 // The same for a line of the bytes whose first byte above 0x20 stands at
@@ -167,18 +178,30 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
             (mark == bracket ? bracket : hash) = bytes.find(bytes[mark], mark + 1);
             continue;
         }
-        const std::size_t stop = lineEndFrom(bytes, mark);
+        // The line read from the masks of the sixty-four bytes from its mark.
+        const LineMasks near = lineMasksFrom(bytes, mark);
+        const std::size_t length
+            = near.lineEnds ? static_cast<std::size_t>(std::countr_zero(near.lineEnds)) : npos;
+        const std::size_t stop
+            = length != npos ? mark + length : lineEndFrom(bytes, std::min(mark + 64, bytes.size()));
         if (bracket < stop)
             bracket = bytes.find('[', stop);
         if (hash < stop)
             hash = bytes.find('#', stop);
 
-        const std::string_view text = gameTextAt(bytes, mark, stop);
+        // Without a comment mark or quote on it, a line is only trimmed.
+        const bool plain = length != npos && (near.commentMarks & ((std::uint64_t { 1 } << length) - 1)) == 0;
+        const std::string_view text = plain ? trimmedAt(bytes, mark, stop) : gameTextAt(bytes, mark, stop);
         if (text.starts_with("#include")) {
             marks_.push_back({ GameLtxMark::Kind::Include, start, includedName(text), {}, {}, {} });
             continue;
         }
-        const auto close = text.front() == '[' ? text.find(']') : npos;
+        std::size_t close = npos; // the first "]" of the text
+        if (text.front() == '[' && near.closings) {
+            if (const auto first = static_cast<std::size_t>(std::countr_zero(near.closings)); first < text.size())
+                close = first;
+        } else if (text.front() == '[' && text.size() > 64)
+            close = text.find(']', 64);
         // Only a line that starts with "[" after blanks can be a head to the
         // profile functions; every such line is one of those looked at here.
         if (close == npos) {

@@ -69,6 +69,30 @@ TEST(GameLtxFileTest, FindsHeadsAndIncludesOnlyAtALineStart)
         EXPECT_EQ(describe(c.bytes), c.marks) << c.bytes;
 }
 
+// A head or include line is read from what stands in the sixty-four bytes
+// from its mark: its end, "]", a comment or a quote may stand just before,
+// at or past that window, or the file may end within it.
+TEST(GameLtxFileTest, ReadsAHeadOrIncludeLineWhateverItsLengthAgainstTheWindow)
+{
+    for (std::size_t length = 1; length < 72; ++length) {
+        const std::string name(length, 'n');
+        const struct {
+            std::string bytes;
+            std::vector<std::string> marks;
+        } cases[] = {
+            { "[" + name + "]:p ;c]\r\nk=1", { "1: [" + name + "]:p k=1" } },
+            { "[" + name + "]", { "1: [" + name + "]" } },
+            { "[" + name + "] // x\n", { "1: [" + name + "]" } },
+            // The "]" after a comment mark closes no head.
+            { "[" + name + " ; ]\nk=1\n", {} },
+            { "[" + name + "\"]\"\n", { "1: [" + name + "\"]" } },
+            { "#include \"" + name + "\" ; c\n", { "1: include " + name } },
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(describe(c.bytes), c.marks) << c.bytes;
+    }
+}
+
 TEST(GameLtxFileTest, ASectionMayHoldAKeyOnlyWhenALineStartsWithItsName)
 {
     const struct {
