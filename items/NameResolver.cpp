@@ -51,6 +51,7 @@ void NameResolver::resolve()
     const StringList& sections = sections_.list();
 
     const auto [nameIds, descriptionIds] = ids();
+    names_->reserve(names_->size() + nameIds.size());
     for (std::size_t i = 0; i < nameIds.size(); ++i) {
         const std::string& id = nameIds[i];
         const bool unnamed = id.empty() && i < sections.size();
@@ -58,6 +59,7 @@ void NameResolver::resolve()
     }
     namesCell_.write(names_);
 
+    descriptions_->reserve(descriptions_->size() + descriptionIds.size());
     for (const auto& id : descriptionIds)
         descriptions_->push_back(loader_.find(id).value_or(std::string()));
     descriptionsCell_.write(descriptions_);

@@ -38,6 +38,9 @@ void SectionListBuilder::build()
     const bool helmets = descriptor_.listsHelmets && game.helmetPrefix;
     const auto view = currentGameView(game.layout(), gamePath_.text());
     const std::vector<const GameSection*> sections = view->sectionsUnder(path);
+    // Nearly every section under the file is an item.
+    sections_->reserve(sections_->size() + sections.size());
+    sectionFiles_->reserve(sectionFiles_->size() + sections.size());
     for (const GameSection* section : sections) {
         // Helmets and their base section [helmet] are no outfits.
         if (helmets && section->spelling.starts_with("helm"))

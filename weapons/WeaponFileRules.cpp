@@ -4,15 +4,31 @@
 #include "core/TextSearch.h"
 #include "items/TextReplace.h"
 
+#include <algorithm>
+
 namespace quillet
 {
 
 namespace
 {
 
+// Every match taken out within the text itself, in one pass: each kept byte
+// moves once, towards the front, and no second string is made.
 std::string removeAll(std::string text, std::string_view what)
 {
-    return replaceAll(std::move(text), what, "");
+    std::size_t kept = text.find(what);
+    if (kept == std::string::npos)
+        return text;
+    std::size_t read = kept + what.size();
+    for (std::size_t match = text.find(what, read); match != std::string::npos; match = text.find(what, read)) {
+        kept = static_cast<std::size_t>(
+            std::copy(text.begin() + read, text.begin() + match, text.begin() + kept) - text.begin());
+        read = match + what.size();
+    }
+    kept
+        = static_cast<std::size_t>(std::copy(text.begin() + read, text.end(), text.begin() + kept) - text.begin());
+    text.resize(kept);
+    return text;
 }
 
 } // namespace
@@ -31,12 +47,14 @@ std::string includeFileName(std::string_view includeLine)
 std::string includePath(std::string_view weaponsLtxPath, std::string_view fileName)
 {
     // Only the file name itself is replaced, so a game folder whose own name
-    // holds "weapons.ltx" still works.
-    std::string path(weaponsLtxPath);
+    // holds "weapons.ltx" still works. Made at its full length at once.
     const std::string_view own = "weapons.ltx";
-    const auto pos = path.rfind(own);
-    if (pos != std::string::npos)
-        path.replace(pos, own.size(), fileName);
+    const auto pos = weaponsLtxPath.rfind(own);
+    if (pos == std::string_view::npos)
+        return std::string(weaponsLtxPath);
+    std::string path;
+    path.reserve(weaponsLtxPath.size() - own.size() + fileName.size());
+    path.append(weaponsLtxPath.substr(0, pos)).append(fileName).append(weaponsLtxPath.substr(pos + own.size()));
     return path;
 }
 
@@ -45,16 +63,17 @@ namespace
 
 std::optional<std::int32_t> valueOfSlotLine(std::string_view line)
 {
-    // Every blank and tab goes, wherever it stands.
-    std::string setting;
-    setting.reserve(line.size());
-    for (const char c : line.substr(0, line.find(';')))
-        if (c != ' ' && c != '\t')
-            setting += c;
+    // Every blank and tab goes, wherever it stands. Only the value after the
+    // first "=" is kept, a number short enough for the string's own bytes.
+    const std::string_view setting = line.substr(0, line.find(';'));
     const auto equals = setting.find('=');
-    if (equals == std::string::npos)
+    if (equals == std::string_view::npos)
         return std::nullopt;
-    return textToInteger(std::string_view(setting).substr(equals + 1));
+    std::string value;
+    for (const char c : setting.substr(equals + 1))
+        if (c != ' ' && c != '\t')
+            value += c;
+    return textToInteger(value);
 }
 
 } // namespace

@@ -337,6 +337,8 @@ WeaponListScan::NamesAndDescriptions WeaponListScan::readNames() const
     for (int slot = 0; slot < kNamedSlots; ++slot) {
         read.names[slot] = std::make_shared<StringList>();
         read.descriptions[slot] = std::make_shared<StringList>();
+        read.names[slot]->reserve(files_[slot]->size());
+        read.descriptions[slot]->reserve(files_[slot]->size());
         for (std::size_t i = 0; i < files_[slot]->size(); ++i) {
             std::array<std::optional<std::string>, kKeys.size()> values;
             findTextsThroughView(*view, (*files_[slot])[i], (*sections_[slot])[i], kKeys, values);

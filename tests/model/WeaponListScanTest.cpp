@@ -21,6 +21,11 @@ TEST(WeaponFileRulesTest, IncludeLinesBecomeFileNames)
         { "#include \"w_ak74.ltx\" ; old", "w_ak74.ltx;old" },
         { "#include\t\"w_ak74.ltx\"", "\tw_ak74.ltx" },
         { "#include \"upgrades\\w_x.ltx\"", "upgrades\\w_x.ltx" },
+        // Every "#include" goes, also one the blanks hid, in one pass over
+        // the text as it was: one that the removal forms stays.
+        { "#include \"a#includeb.ltx\" #include", "ab.ltx" },
+        { "#in clude#include \"w.ltx\"", "w.ltx" },
+        { "#include \"#inc#includelude.ltx\"", "#include.ltx" },
     };
     for (const auto& [line, name] : cases)
         EXPECT_EQ(includeFileName(line), name) << line;
@@ -37,6 +42,8 @@ TEST(WeaponFileRulesTest, OnlyTheLastWeaponsLtxOfThePathIsReplaced)
         { "/home/x/weapons.ltx/weapons.ltx.d/gamedata\\config\\weapons\\weapons.ltx",
             "/home/x/weapons.ltx/weapons.ltx.d/gamedata\\config\\weapons\\w_ak74.ltx" },
         { "weapons.ltx", "w_ak74.ltx" },
+        // A path without it stays as it is.
+        { "/g/gamedata/config/weapons/other.ltx", "/g/gamedata/config/weapons/other.ltx" },
     };
     for (const auto& [weaponsLtx, expected] : cases)
         EXPECT_EQ(includePath(weaponsLtx, "w_ak74.ltx"), expected) << weaponsLtx;
@@ -64,6 +71,8 @@ TEST(WeaponFileRulesTest, TheFirstSlotLineDecides)
         { "slot =\r\n", 0 },
         { "slot = two\r\n", 0 },
         { "slot = -1\r\n", -1 },
+        { "slot\t= 1\t2 ;3\r\n", 12 },
+        { "slot == 2\r\n", 0 },
         { "slot = 1\r\nslot = 2\r\n", 1 },
         { " slot = 2\r\n;slot = 2\r\n", std::nullopt },
         { "slot 2\r\nslot = 1\r\n", std::nullopt },
