@@ -6,12 +6,14 @@
 #include "core/ProfileThroughView.h"
 #include "core/TextSearch.h"
 #include "items/GameDescriptor.h"
+#include "items/SubstringTest.h"
 #include "weapons/WeaponFileRules.h"
 #include "weapons/WeaponSections.h"
 
 #include <optional>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #ifndef _WIN32
 #include <cerrno>
@@ -235,22 +237,21 @@ WeaponListScan::WeaponListScan(CellStore& cells)
         list = std::make_shared<StringList>();
     for (auto& list : sections_)
         list = std::make_shared<StringList>();
-    // Include lines are tested as they stand: a commented-out include passes.
-    includeTest_.onContains = [this](const std::string& line) { fuseTest_.test(line); };
-    fuseTest_.onLacks = [this](const std::string& line) { includes_->push_back(line); };
 }
 
 void WeaponListScan::scan()
 {
     if (currentGame(game_).weapons == WeaponRule::EverySectionBySlot)
         return scanSections();
-    // Only lines holding "#include" can pass the include test. A "#" is
-    // rare in a weapon file, so it is looked for alone.
+    // The lines holding "#include", found by their rare "#". They are taken
+    // as they stand: a commented-out include passes. The game includes its
+    // fuse settings the same way; they hold no weapon.
     if (const auto version = fileCache::get(weaponsLtx_.text())) {
         const std::string_view bytes = version->bytes();
         for (auto pos = findTextByFirstByte(bytes, "#include"); pos != std::string_view::npos;) {
             const std::string_view line = lineAround(bytes, pos);
-            includeTest_.test(std::string(line));
+            if (SubstringTest::contains(line, "#include") && !SubstringTest::contains(line, "fuse"))
+                includes_->emplace_back(line);
             pos = findTextByFirstByte(
                 bytes, "#include", static_cast<std::size_t>(line.data() - bytes.data()) + line.size());
         }
@@ -302,7 +303,7 @@ void WeaponListScan::sortBySlot()
     const IncludeBoundary boundary(gamePath_.text(), fileCache::lookUp(weaponsLtx).native);
     for (const auto& line : *includes_) {
         const std::string name = includeFileName(line);
-        const std::string path = includePath(weaponsLtx, name);
+        std::string path = includePath(weaponsLtx, name);
         // A plain name's file was read with weapons.ltx by the game view:
         // the file cache knows where it leads without a look at the disk.
         fileCache::Lookup found;
@@ -318,9 +319,9 @@ void WeaponListScan::sortBySlot()
         const auto slot = version ? slotValue(std::string_view(version->bytes())) : std::nullopt;
         if (!slot || *slot < 0 || *slot >= kSlots)
             continue;
-        files_[*slot]->push_back(path);
         if (*slot < kNamedSlots)
             sections_[*slot]->push_back(weaponSectionName(path));
+        files_[*slot]->push_back(std::move(path));
     }
     for (int slot = 0; slot < kSlots; ++slot)
         slotFiles_[slot].write(files_[slot]);

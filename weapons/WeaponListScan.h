@@ -7,7 +7,6 @@
 // with one index.
 
 #include "core/NamedCells.h"
-#include "items/SubstringTest.h"
 
 #include <array>
 #include <functional>
@@ -59,9 +58,6 @@ private:
     StringListRef outside_ = std::make_shared<StringList>();
     std::array<StringListRef, kSlots> files_;
     std::array<StringListRef, kNamedSlots> sections_;
-    SubstringTest includeTest_ { "#include" };
-    // The game includes its fuse settings the same way; they hold no weapon.
-    SubstringTest fuseTest_ { "fuse" };
 };
 
 } // namespace quillet
