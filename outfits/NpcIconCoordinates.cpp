@@ -3,12 +3,34 @@
 #include "core/Lines.h"
 #include "core/TextSearch.h"
 #include "items/SubstringTest.h"
-#include "items/TextReplace.h"
 
 #include <algorithm>
 
 namespace quillet
 {
+
+namespace
+{
+
+// The block with every "x=" and every "y=" made ";", in one pass into the
+// entry: the two never overlap, and a ";" put in forms no new one.
+std::string coordinatesOf(std::string_view block)
+{
+    std::string entry;
+    entry.reserve(block.size());
+    for (std::size_t pos = 0; pos < block.size(); ++pos) {
+        const char c = block[pos];
+        if ((c == 'x' || c == 'y') && pos + 1 < block.size() && block[pos + 1] == '=') {
+            entry += ';';
+            ++pos;
+        } else {
+            entry += c;
+        }
+    }
+    return entry;
+}
+
+} // namespace
 
 StringList textureCoordinates(std::string_view line)
 {
@@ -24,8 +46,7 @@ StringList textureCoordinates(std::string_view line)
         const auto end = packed.find(kEnd, blockStart);
         if (end == std::string::npos)
             break;
-        entries.push_back(
-            replaceAll(replaceAll(packed.substr(blockStart, end - blockStart), "x=", ";"), "y=", ";"));
+        entries.push_back(coordinatesOf(std::string_view(packed).substr(blockStart, end - blockStart)));
         start = packed.find(kStart, end + kEnd.size());
     }
     return entries;

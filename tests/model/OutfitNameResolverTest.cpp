@@ -17,6 +17,8 @@ TEST(OutfitNameResolverTest, TextureLinesGiveIdentifierAndPosition)
         { "<texture id=\"a\" x=\"1\" y=\"2\" width=\"3\"/><texture id=\"b\" x=\"4\" y=\"5\" width=\"6\"/>",
             { "a;1;2", "b;4;5" } },
         { "<texture id=\"a\" x=\"1\" y=\"2\" />", {} },
+        // Every "x=" and "y=" of the block goes, the id's own too.
+        { "<texture id=\"max=xy=\" x=\"1\" y=\"2\" width=\"3\"/>", { "ma;x;;1;2" } },
     };
     for (const auto& [line, entries] : cases)
         EXPECT_EQ(textureCoordinates(line), entries) << line;
