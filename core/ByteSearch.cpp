@@ -16,26 +16,7 @@ namespace quillet
 namespace
 {
 
-// What is looked for in a text: a letter matches both cases once 0x20 is set
-// in the byte; any other byte only itself.
-struct Ends {
-    explicit Ends(std::string_view what)
-        : lastByte(what.size() - 1)
-        , secondByte(std::min<std::size_t>(1, lastByte))
-        , firstBit(caseBit(what.front()))
-        , secondBit(caseBit(what[secondByte]))
-        , lastBit(caseBit(what.back()))
-        , first(static_cast<char>(what.front() | firstBit))
-        , second(static_cast<char>(what[secondByte] | secondBit))
-        , last(static_cast<char>(what.back() | lastBit))
-    {
-    }
-    static char caseBit(char c) { return foldAscii(c) >= 'a' && foldAscii(c) <= 'z' ? 0x20 : 0; }
-
-    std::size_t lastByte;
-    std::size_t secondByte; // the first again for a one-byte text
-    char firstBit, secondBit, lastBit, first, second, last;
-};
+using Ends = CaselessEnds;
 
 bool matchesAt(std::string_view text, std::string_view what, std::size_t at)
 {
@@ -99,16 +80,27 @@ __attribute__((target("avx2"))) std::uint32_t nextWideCandidates(
 }
 
 // Thirty-two places at a time while whole words fit; pos ends where they stop.
-std::size_t wideSearch(
-    std::string_view text, std::string_view what, const Ends& ends, std::size_t& pos, std::size_t lastStart)
+// The block of candidates it stopped in is kept: a search that goes on from
+// a place within it takes the rest of its candidates and goes on after it.
+std::size_t wideSearch(std::string_view text, std::string_view what, const Ends& ends, std::size_t& pos,
+    std::size_t lastStart, std::size_t& blockAt, std::uint32_t& blockMask)
 {
     if (lastStart < 31)
         return std::string_view::npos;
     const std::size_t end = lastStart - 31;
+    if (blockAt != std::string_view::npos && pos >= blockAt && pos - blockAt < 32) {
+        for (std::uint32_t mask = blockMask & (~0u << (pos - blockAt)); mask; mask &= mask - 1)
+            if (const std::size_t at = blockAt + static_cast<std::size_t>(std::countr_zero(mask));
+                matchesAt(text, what, at))
+                return at;
+        pos = blockAt + 32;
+    }
     while (pos <= end) {
         std::uint32_t mask = nextWideCandidates(text.data(), ends, pos, end);
         if (!mask)
             break;
+        blockAt = pos;
+        blockMask = mask;
         for (; mask; mask &= mask - 1)
             if (const std::size_t at = pos + static_cast<std::size_t>(std::countr_zero(mask));
                 matchesAt(text, what, at))
@@ -129,17 +121,19 @@ const bool kHasAvx2 = [] {
 
 } // namespace
 
-std::size_t nextIgnoringAsciiCase(std::string_view text, std::string_view what, std::size_t pos)
+std::size_t IgnoringCaseSearch::next(std::size_t pos)
 {
+    const std::string_view text = text_, what = what_;
     if (what.empty())
         return std::min(pos, text.size());
     if (text.size() < what.size())
         return text.size();
     const std::size_t lastStart = text.size() - what.size(); // the last place it can start
-    const Ends ends(what);
+    const Ends& ends = ends_;
 #if defined(QUILLET_AVX2_SEARCH)
     if (kHasAvx2)
-        if (const std::size_t at = wideSearch(text, what, ends, pos, lastStart); at != std::string_view::npos)
+        if (const std::size_t at = wideSearch(text, what, ends, pos, lastStart, blockAt_, blockMask_);
+            at != std::string_view::npos)
             return at;
 #endif
     const char* const data = text.data();
@@ -185,6 +179,11 @@ std::size_t nextIgnoringAsciiCase(std::string_view text, std::string_view what, 
             && matchesAt(text, what, pos))
             return pos;
     return text.size();
+}
+
+std::size_t nextIgnoringAsciiCase(std::string_view text, std::string_view what, std::size_t pos)
+{
+    return IgnoringCaseSearch(text, what).next(pos);
 }
 
 namespace

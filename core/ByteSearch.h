@@ -155,6 +155,56 @@ LineMasks lineMasksFrom(std::string_view text, std::size_t at);
 // AVX2; only where both match is the rest compared.
 std::size_t nextIgnoringAsciiCase(std::string_view text, std::string_view what, std::size_t pos);
 
+// What is looked for in a text: a letter matches both cases once 0x20 is set
+// in the byte; any other byte only itself.
+struct CaselessEnds {
+    explicit CaselessEnds(std::string_view what)
+        : lastByte(what.size() - 1)
+        , secondByte(std::min<std::size_t>(1, lastByte))
+        , firstBit(caseBit(what.front()))
+        , secondBit(caseBit(what[secondByte]))
+        , lastBit(caseBit(what.back()))
+        , first(static_cast<char>(what.front() | firstBit))
+        , second(static_cast<char>(what[secondByte] | secondBit))
+        , last(static_cast<char>(what.back() | lastBit))
+    {
+    }
+    // Only an ASCII letter of either case has its lower case once 0x20 is set.
+    static char caseBit(char c)
+    {
+        return static_cast<unsigned char>((static_cast<unsigned char>(c) | 0x20) - 'a') < 26 ? 0x20 : 0;
+    }
+
+    std::size_t lastByte;
+    std::size_t secondByte; // the first again for a one-byte text
+    char firstBit, secondBit, lastBit, first, second, last;
+};
+
+// nextIgnoringAsciiCase asked again and again of one text, as a key's lines
+// are looked for to the end of a section: what it compares is set up once,
+// and a search that goes on from within the block of thirty-two places where
+// the last one stopped takes that block's candidates, not a look at it again.
+class IgnoringCaseSearch
+{
+public:
+    // Keeps views of both.
+    IgnoringCaseSearch(std::string_view text, std::string_view what)
+        : text_(text)
+        , what_(what)
+        , ends_(what.empty() ? std::string_view(" ") : what)
+    {
+    }
+    // nextIgnoringAsciiCase(text, what, pos).
+    std::size_t next(std::size_t pos);
+
+private:
+    std::string_view text_;
+    std::string_view what_;
+    CaselessEnds ends_;
+    std::size_t blockAt_ = std::string_view::npos; // where the block of candidates kept starts
+    std::uint32_t blockMask_ = 0;
+};
+
 // Where the blanks (spaces and tabs) that end text[from, to) begin: the end
 // of the text before them, or from.
 inline std::size_t blanksBefore(std::string_view text, std::size_t from, std::size_t to)

@@ -124,8 +124,8 @@ std::string_view includedName(std::string_view text)
 // after it only such bytes before "=", a comment or the line's end.
 template <class Found> void forEachKeyLine(std::string_view text, std::string_view key, Found&& found)
 {
-    for (std::size_t at = nextIgnoringAsciiCase(text, key, 0); at < text.size();
-         at = nextIgnoringAsciiCase(text, key, at + 1)) {
+    IgnoringCaseSearch search(text, key);
+    for (std::size_t at = search.next(0); at < text.size(); at = search.next(at + 1)) {
         std::size_t start = at;
         while (start > 0 && isControl(text[start - 1]) && !isLineEnd(text[start - 1]))
             --start;

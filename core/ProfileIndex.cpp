@@ -100,8 +100,8 @@ struct KeyLineSpan {
 std::optional<KeyLineSpan> searchKeyIn(std::string_view body, std::string_view key)
 {
     std::optional<KeyLineSpan> found;
-    for (std::size_t at = nextIgnoringAsciiCase(body, key, 0); at < body.size();
-         at = nextIgnoringAsciiCase(body, key, at + 1)) {
+    IgnoringCaseSearch search(body, key);
+    for (std::size_t at = search.next(0); at < body.size(); at = search.next(at + 1)) {
         std::size_t start = at;
         while (start > 0 && isBlank(body[start - 1]))
             --start;

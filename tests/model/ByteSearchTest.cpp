@@ -96,6 +96,36 @@ TEST(ByteSearchTest, FindsATextInEitherCaseWhereAWalkFindsIt)
         }
 }
 
+TEST(ByteSearchTest, AResumedSearchFindsWhatAFreshOneFinds)
+{
+    // One search asked again and again of a text: from the place after each
+    // it found (candidates left in the block it stopped in, a match at a
+    // block's last place), from a place past the next line's end, and back
+    // before a block it has seen. Near misses of the last byte make
+    // candidates that fail within the same block.
+    const std::string whats[] = { "k", "inv_name", "Description" };
+    for (const std::string& what : whats)
+        for (const std::size_t length : { 31, 32, 63, 64, 65, 97, 200 })
+            for (std::size_t spacing = 1; spacing <= 9; ++spacing) {
+                std::string text(length, '.');
+                for (std::size_t at = spacing - 1; at + what.size() <= length; at += spacing + what.size() / 2) {
+                    text.replace(at, what.size(), what);
+                    if (what.size() > 1 && at % 3 == 0)
+                        text[at + what.size() - 1] = '#';
+                }
+                IgnoringCaseSearch search(text, what);
+                for (std::size_t from = 0; from <= length;) {
+                    const std::size_t found = search.next(from);
+                    ASSERT_EQ(found, walkedNextIgnoringCase(text, what, from))
+                        << what << " " << length << " " << spacing << " " << from;
+                    from = found == length ? length + 1 : found + 1 + (found % 4 == 1 ? 7 : 0);
+                }
+                for (const std::size_t from : { length, length / 2, std::size_t { 0 }, length / 3 + 1 })
+                    ASSERT_EQ(search.next(from), walkedNextIgnoringCase(text, what, from))
+                        << what << " " << length << " " << spacing << " back to " << from;
+            }
+}
+
 TEST(ByteSearchTest, MeetsEveryPlaceAndRangeThatAWalkMeets)
 {
     // Places before, inside and across the sixty-four-byte windows and the
