@@ -1,6 +1,7 @@
 #include "core/FileCache.h"
 
 #include "core/ChangeWatch.h"
+#include "core/NameTable.h"
 #include "core/Paths.h"
 
 #include <unordered_map>
@@ -88,16 +89,6 @@ NativeText nativeTextOfMissingLiteral(NativeText literal, std::string_view path)
 #endif
 }
 
-// The key of a file's entry: its native path, as heldFiles gives it.
-std::string entryKey(const NativeText& native)
-{
-#ifdef _WIN32
-    return fs::path(native).string();
-#else
-    return native;
-#endif
-}
-
 // Where a game path leads: exact when the path as written names the file, so
 // that a stat of it proves the lookup still holds; a path found through a
 // case-insensitive lookup is looked up again at every check.
@@ -113,16 +104,51 @@ struct Alias {
     std::uint64_t watched = 0;
 };
 
-// Game paths are looked up as the callers give them, without a copy.
-struct PathHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view> {}(path); }
+// A path's text with its hash, taken once for a lookup and kept with the
+// key: a path looked for and then added is hashed once, and the callers'
+// paths are looked up as they give them, without a copy. The hash is the
+// name tables' eight bytes a step: a game's paths share their long folder
+// and are told apart near their end.
+std::size_t hashOfPath(std::string_view text)
+{
+    return static_cast<std::size_t>(NameTable<bool, NameCase::Exact>::hash(text));
+}
+
+struct PathKey {
+    std::string text;
+    std::size_t hash;
 };
+
+struct PathView {
+    explicit PathView(std::string_view path)
+        : text(path)
+        , hash(hashOfPath(path))
+    {
+    }
+    std::string_view text;
+    std::size_t hash;
+};
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const PathKey& key) const noexcept { return key.hash; }
+    std::size_t operator()(const PathView& key) const noexcept { return key.hash; }
+};
+
+struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B> bool operator()(const A& a, const B& b) const noexcept
+    {
+        return a.hash == b.hash && std::string_view(a.text) == std::string_view(b.text);
+    }
+};
+
+template <class Value> using PathMap = std::unordered_map<PathKey, Value, KeyHash, KeyEqual>;
 
 struct Cache {
     std::mutex mutex;
-    std::unordered_map<std::string, Alias, PathHash, std::equal_to<>> aliases; // by game path
-    std::unordered_map<std::string, Entry> entries; // by native path
+    PathMap<Alias> aliases; // by game path
+    PathMap<Entry> entries; // by native path
     ChangeWatch watch;
     std::uint64_t reads = 0;
     std::uint64_t stampChecks = 0;
@@ -133,6 +159,44 @@ Cache& cache()
 {
     static Cache instance;
     return instance;
+}
+
+// The key of a file's entry: its native path, as heldFiles gives it.
+#ifdef _WIN32
+std::string entryKey(const NativeText& native)
+{
+    return fs::path(native).string();
+}
+#else
+const std::string& entryKey(const NativeText& native)
+{
+    return native;
+}
+#endif
+
+// The entry of a native path, made empty when there is none.
+Entry& entryOf(Cache& state, const NativeText& native)
+{
+    const auto& key = entryKey(native);
+    const PathView view(key);
+    if (const auto found = state.entries.find(view); found != state.entries.end())
+        return found->second;
+    return state.entries.emplace(PathKey { std::string(key), view.hash }, Entry {}).first->second;
+}
+
+bool holdsEntry(const Cache& state, const NativeText& native)
+{
+    return state.entries.contains(PathView(entryKey(native)));
+}
+
+// The alias of a game path, made with this value when there is none, else
+// given it.
+Alias& setAlias(Cache& state, const PathView& path, Alias value)
+{
+    const auto found = state.aliases.find(path);
+    if (found != state.aliases.end())
+        return found->second = std::move(value);
+    return state.aliases.emplace(PathKey { std::string(path.text), path.hash }, std::move(value)).first->second;
 }
 
 struct ReadResult {
@@ -233,11 +297,11 @@ std::pair<NativeText, std::optional<FileStamp>> locate(
     Cache& state, std::string_view path, std::optional<MissingLiteral> missing = std::nullopt)
 {
     ++state.stampChecks;
-    const auto alias = state.aliases.find(path);
+    const PathView key(path);
+    const auto alias = state.aliases.find(key);
     if (!missing && alias != state.aliases.end() && alias->second.exact)
         if (auto stamp = stampOfNative(alias->second.native))
             return { alias->second.native, stamp };
-    const std::string key(path);
     NativeText native, literal;
     std::optional<FileStamp> stamp;
     if (missing) {
@@ -249,13 +313,13 @@ std::pair<NativeText, std::optional<FileStamp>> locate(
         // The path as written is the usual case: one stat proves it.
         literal = literalText(path);
         if ((stamp = stampOfNative(literal))) {
-            state.aliases[key] = Alias { literal, true };
+            setAlias(state, key, Alias { literal, true });
             return { std::move(literal), std::move(stamp) };
         }
         native = nativeTextOf(path);
         stamp = stampOfNative(native);
     }
-    state.aliases[key] = Alias { native, stamp && native == literal };
+    setAlias(state, key, Alias { native, stamp && native == literal });
     return { std::move(native), std::move(stamp) };
 }
 
@@ -266,7 +330,7 @@ std::pair<NativeText, std::optional<FileStamp>> locate(
 std::uint64_t watchAndLocate(
     Cache& state, std::string_view path, NativeText& native, std::optional<FileStamp>& stamp)
 {
-    const auto alias = state.aliases.find(path);
+    const auto alias = state.aliases.find(PathView(path));
     NativeText expected = alias != state.aliases.end() ? alias->second.native : literalText(path);
     std::uint64_t watched = state.watch.watch(expected);
     std::tie(native, stamp) = locate(state, path);
@@ -334,7 +398,8 @@ private:
 FileVersionRef getCheckedLocked(
     Cache& state, Period& period, std::string_view path, bool trustBatch, Lookup* found = nullptr)
 {
-    const auto known = state.aliases.find(path);
+    const PathView key(path);
+    const auto known = state.aliases.find(key);
     if (known != state.aliases.end() && known->second.entry) {
         const Alias& alias = known->second;
         Entry& entry = *alias.entry;
@@ -365,8 +430,8 @@ FileVersionRef getCheckedLocked(
             found->native = native;
             found->lastNameLinked = read.lastNameLinked;
         }
-        Entry& entry = state.entries[entryKey(native)];
-        state.aliases.emplace(std::string(path), Alias { std::move(native), exact, &entry });
+        Entry& entry = entryOf(state, native);
+        state.aliases.emplace(PathKey { std::string(path), key.hash }, Alias { std::move(native), exact, &entry });
         return store(state, entry, std::move(read));
     };
     std::optional<MissingLiteral> missingLiteral;
@@ -379,7 +444,7 @@ FileVersionRef getCheckedLocked(
             // Found in another letter case, and no version of it held: read
             // at once, the read's fstat giving the stamps a stat would.
             NativeText other = nativeTextOfMissingLiteral(literal, path);
-            if (other != literal && !state.entries.contains(entryKey(other)))
+            if (other != literal && !holdsEntry(state, other))
                 if (auto read = readWhole(other))
                     return holdFirstRead(std::move(other), false, *read);
             missingLiteral = MissingLiteral { std::move(literal), std::move(other) };
@@ -396,8 +461,8 @@ FileVersionRef getCheckedLocked(
         std::tie(native, stamp) = locate(state, path, std::move(missingLiteral));
     if (found)
         found->native = native;
-    Entry& entry = state.entries[entryKey(native)];
-    Alias& alias = state.aliases.find(path)->second;
+    Entry& entry = entryOf(state, native);
+    Alias& alias = state.aliases.find(key)->second;
     alias.entry = &entry;
     alias.watched = watched;
     entry.checkedInBatch = currentReadBatch();
@@ -468,8 +533,8 @@ void noteWritten(std::string_view path, std::string bytes)
     Cache& state = cache();
     const std::lock_guard lock(state.mutex);
     auto [native, stamp] = locate(state, path);
-    Entry& entry = state.entries[entryKey(native)];
-    Alias& alias = state.aliases.find(path)->second;
+    Entry& entry = entryOf(state, native);
+    Alias& alias = state.aliases.find(PathView(path))->second;
     alias.entry = &entry;
     // The rename that replaced the file ends the watch's period anyway.
     alias.watched = 0;
@@ -498,7 +563,7 @@ void watchHeldFiles()
         const std::lock_guard lock(state.mutex);
         for (const auto& [path, alias] : state.aliases)
             if (alias.entry && alias.watched == 0)
-                unwatched.push_back(path);
+                unwatched.push_back(path.text);
     }
     // One file a lock, so that a read of the user's waits for one at most.
     for (const std::string& path : unwatched)
@@ -539,7 +604,7 @@ std::vector<std::string> heldFiles()
     std::vector<std::string> files;
     for (const auto& [native, entry] : state.entries)
         if (entry.version)
-            files.push_back(native);
+            files.push_back(native.text);
     return files;
 }
 
