@@ -14,6 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #ifdef _WIN32
 #include "core/WindowsFiles.h"
 #else
@@ -213,16 +217,41 @@ namespace
 std::optional<std::string> plainNative(std::string_view path)
 {
     std::string native(path);
-    for (std::size_t pos = 0; pos < native.size(); ++pos) {
-        char& c = native[pos];
-        if (c != '\\' && c != '/' && c != ' ')
-            continue;
-        const bool last = pos + 1 == native.size();
-        if (last || path[pos + 1] == '\\' || path[pos + 1] == '/')
+    char* const out = native.data();
+    const char* const in = path.data();
+    // Whether the byte before is a separator or a blank: a separator after
+    // one, or one at the end, makes the path other than plain.
+    bool afterStop = false;
+    std::size_t pos = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes a step, without a call for each separator: the masks of
+    // the separators and blanks tell both what is wrong and what to change.
+    for (; pos + 16 <= path.size(); pos += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pos));
+        const __m128i backslashes = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'));
+        const __m128i separators = backslashes | _mm_cmpeq_epi8(chunk, _mm_set1_epi8('/'));
+        const auto separatorMask = static_cast<unsigned>(_mm_movemask_epi8(separators));
+        const auto stopMask
+            = static_cast<unsigned>(_mm_movemask_epi8(separators | _mm_cmpeq_epi8(chunk, _mm_set1_epi8(' '))));
+        if (((stopMask << 1) | static_cast<unsigned>(afterStop)) & separatorMask)
             return std::nullopt;
-        if (c == '\\')
-            c = '/';
+        afterStop = (stopMask >> 15) != 0;
+        if (_mm_movemask_epi8(backslashes) != 0)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + pos),
+                _mm_andnot_si128(backslashes, chunk) | (backslashes & _mm_set1_epi8('/')));
     }
+#endif
+    for (; pos < path.size(); ++pos) {
+        const char c = in[pos];
+        const bool separator = c == '\\' || c == '/';
+        if (separator && afterStop)
+            return std::nullopt;
+        afterStop = separator || c == ' ';
+        if (c == '\\')
+            out[pos] = '/';
+    }
+    if (afterStop)
+        return std::nullopt;
     return native;
 }
 
