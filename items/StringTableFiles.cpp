@@ -5,6 +5,7 @@
 #include "core/Lines.h"
 #include "core/Paths.h"
 #include "core/Profile.h"
+#include "core/ReadBatch.h"
 
 #include <algorithm>
 
@@ -62,12 +63,48 @@ std::string gameLanguage(const std::string& gameFolder, const GameDescriptor& ga
     return language;
 }
 
+namespace
+{
+
+// The language files as this thread's read batch found them: the five name
+// resolvers of a start each ask for them, and within one batch the text
+// folder is looked up and listed once, as every folder listing is
+// (core/ReadBatch.h). The language comes from localization.ltx: a version
+// of it taken up within the batch (a write of the program's) asks again.
+struct LanguageFilesOfBatch {
+    std::uint64_t batch = 0;
+    std::string gameFolder;
+    const GameDescriptor* game = nullptr;
+    FileVersionRef localization;
+    std::vector<std::string> files;
+};
+
+thread_local LanguageFilesOfBatch ofBatch;
+
+} // namespace
+
 std::vector<std::string> languageFiles(const std::string& gameFolder, const GameDescriptor& game)
 {
+    const std::uint64_t batch = currentReadBatch();
+    FileVersionRef localization
+        = batch != 0 ? fileCache::get(configFile(gameFolder, game, kLocalization)) : nullptr;
+    if (batch != 0 && ofBatch.batch == batch && ofBatch.game == &game && ofBatch.gameFolder == gameFolder
+        && ofBatch.localization == localization)
+        return ofBatch.files;
     const std::string folder = textFolder(gameFolder, game);
     std::vector<std::string> files;
-    for (const std::string& name : xmlFilesIn(nativePath(folder)))
+    // The folder as written is the usual case: its listing's own look at it
+    // proves it there, and only a folder found empty or missing is looked up
+    // in other letter case.
+    const std::filesystem::path literal = literalPath(folder);
+    std::vector<std::string> names = xmlFilesIn(literal);
+    if (names.empty())
+        if (const std::filesystem::path native = nativePath(folder); native != literal)
+            names = xmlFilesIn(native);
+    for (const std::string& name : names)
         files.push_back(folder + name);
+    if (batch != 0)
+        ofBatch = LanguageFilesOfBatch { batch, gameFolder, &game, std::move(localization), files };
     return files;
 }
 

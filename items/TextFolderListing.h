@@ -1,7 +1,7 @@
 #pragma once
-// The XML files of the later games' text folder, which the engine lists: the
-// five name resolvers of a start each ask for them, so within one read batch
-// the folder is listed once and looked at (a stat) for each later asking.
+// The XML files of the later games' text folder, which the engine lists,
+// as the folder holds them at each asking (items/StringTableFiles asks once
+// per read batch).
 
 #include <filesystem>
 #include <string>

@@ -2,7 +2,10 @@
 // the first definition of an id winning, XML fragments spliced in where an
 // `#include` line stands, and character references and entities decoded.
 
+#include "core/FileCache.h"
 #include "core/NamedCells.h"
+#include "core/Paths.h"
+#include "items/StringTableFiles.h"
 #include "items/StringTableLoader.h"
 #include "items/XmlEntities.h"
 #include "support/TempFolder.h"
@@ -96,6 +99,52 @@ TEST(StringTablesTest, WithoutLocalizationTheCategorysOwnTableIsRead)
     loader.load();
     EXPECT_EQ(loader.find("only_category"), "category");
     EXPECT_EQ(loader.find("shared"), std::nullopt);
+}
+
+// The later games read every XML file of the language's folder, the one
+// later in name order first, wherever the folder's letter case differs; one
+// read batch looks the folder up once, and a language the program wrote
+// within the batch is followed.
+TEST(StringTablesTest, LaterGamesReadTheLanguageFolderInAnyLetterCase)
+{
+    const GameDescriptor& cop = gameDescriptor(GameId::Cop);
+    const struct {
+        const char* name;
+        std::vector<const char*> files; // relative to the config root
+        std::vector<std::string> expected; // the text folder's files, first read first
+    } cases[] = {
+        { "as written", { "text/rus/b.xml", "text/rus/A.XML", "text/rus/c.txt" }, { "b.xml", "A.XML" } },
+        { "other case", { "Text/RUS/b.xml", "Text/RUS/a.xml" }, { "b.xml", "a.xml" } },
+#ifndef _WIN32
+        // Two folders where letter case counts: the one as written is read.
+        { "empty as written, other case elsewhere", { "text/rus/c.txt", "TEXT/rus/a.xml" }, {} },
+#endif
+        { "missing", { "misc/outfit.ltx" }, {} },
+    };
+    for (const auto& c : cases) {
+        TempFolder game;
+        for (const char* file : c.files)
+            writeBytes(game.path() / "gamedata/configs" / file, "");
+        const std::string folder = configFile(game.gamePath(), cop, "text\\rus\\");
+        std::vector<std::string> expected;
+        for (const std::string& name : c.expected)
+            expected.push_back(folder + name);
+        fileCache::clear();
+        const ReadBatch batch;
+        EXPECT_EQ(stringTableFiles(game.gamePath(), cop, ""), expected) << c.name;
+        EXPECT_EQ(stringTableFiles(game.gamePath(), cop, ""), expected) << c.name;
+    }
+
+    TempFolder game;
+    writeBytes(game.path() / "gamedata/configs/text/rus/st_rus.xml", "");
+    writeBytes(game.path() / "gamedata/configs/text/eng/st_eng.xml", "");
+    const std::string localization = configFile(game.gamePath(), cop, "localization.ltx");
+    const ReadBatch batch;
+    EXPECT_EQ(stringTableFiles(game.gamePath(), cop, ""),
+        std::vector<std::string> { configFile(game.gamePath(), cop, "text\\rus\\st_rus.xml") });
+    ASSERT_TRUE(writeFileAtomic(localization, "[string_table]\r\nlanguage = eng\r\n"));
+    EXPECT_EQ(stringTableFiles(game.gamePath(), cop, ""),
+        std::vector<std::string> { configFile(game.gamePath(), cop, "text\\eng\\st_eng.xml") });
 }
 
 } // namespace
