@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace quillet
@@ -35,6 +37,33 @@ TEST(SubstringTestTest, RoutesEachTextToExactlyOneOutputUnchanged)
         EXPECT_EQ(fired[0], c.text.toText());
         EXPECT_TRUE(silent.empty());
     }
+}
+
+// Every place of every text length up to a few windows of sixteen, for
+// substrings short and long: found where its bytes stand, also across a
+// window's end and in the last places; not found where only its first and
+// last bytes stand, nor in the zeros past a short text's end.
+TEST(SubstringTestTest, ContainsFindsTheSubstringAtEveryPlaceAndNowhereElse)
+{
+    for (std::size_t size = 1; size <= 70; ++size)
+        for (std::size_t length = 2; length <= std::min<std::size_t>(size, 40); ++length)
+            for (std::size_t place = 0; place + length <= size; ++place) {
+                std::string text(size, 'a');
+                text[place] = 'b';
+                text[place + length - 1] = 'b';
+                const std::string substring = 'b' + std::string(length - 2, 'a') + 'b';
+                ASSERT_TRUE(SubstringTest::contains(text, substring)) << text << " / " << substring;
+                if (length >= 3) {
+                    std::string middleDiffers = substring;
+                    middleDiffers[length / 2] = 'c';
+                    ASSERT_FALSE(SubstringTest::contains(text, middleDiffers)) << text << " / " << middleDiffers;
+                }
+                ASSERT_EQ(SubstringTest::contains(text, "b"), true) << text;
+            }
+    using namespace std::string_literals;
+    EXPECT_FALSE(SubstringTest::contains("xa", "a\0"s));
+    EXPECT_FALSE(SubstringTest::contains("abc", "abcd"));
+    EXPECT_TRUE(SubstringTest::contains("x\0y"s, "\0y"s));
 }
 
 } // namespace
