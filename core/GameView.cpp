@@ -315,11 +315,14 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
             }
             continue;
         }
-        const std::uint64_t nameHash = byName_.hash(mark.name);
-        if (const auto first = byName_.find(mark.name, nameHash)) {
+        // The name takes its place in the table at once, one probe for the
+        // look and the entry; its section is set once made. Until then it
+        // holds no section, so a head naming itself as parent misses it.
+        const auto [held, added] = byName_.tryEmplace(mark.name, nullptr);
+        if (!added) {
             // The game stops here; the first definition counts.
             problems_.push_back({ GameProblem::Kind::DuplicateSection, path, lineOf(mark), std::string(mark.name),
-                std::string((*first)->file) });
+                std::string((*held)->file) });
             continue;
         }
         GameSection& section = newSection();
@@ -331,14 +334,14 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
         section.head_ = &mark;
         section.parentRange_.first = parentLinks_.size();
         for (const std::string_view parent : mark.parents) {
-            if (const auto found = byName_.find(parent))
+            if (const auto found = byName_.find(parent); found && *found)
                 parentLinks_.push_back(*found);
             else
                 problems_.push_back({ GameProblem::Kind::MissingParent, path, lineOf(mark), std::string(parent),
                     std::string(mark.name) });
         }
         section.parentRange_.second = parentLinks_.size() - section.parentRange_.first;
-        byName_.tryEmplace(mark.name, &section, nameHash);
+        *held = &section;
         order_.push_back(&section);
     }
     files_[ordinal].subtreeEnd = files_.size();

@@ -23,8 +23,9 @@ template <class Value, NameCase Case> class NameTable
 {
 public:
     // Adds the name with this value unless it is there; either way, the value
-    // held for the name (valid until the next call) and whether this call added it.
-    std::pair<const Value*, bool> tryEmplace(std::string_view name, Value value)
+    // held for the name (valid until the table next grows: a look leaves it
+    // in place) and whether this call added it.
+    std::pair<Value*, bool> tryEmplace(std::string_view name, Value value)
     {
         return tryEmplace(name, std::move(value), hashOf(name));
     }
@@ -34,7 +35,7 @@ public:
     // The same with the name's hash taken once by hash(): a name looked for
     // and then added is hashed once.
     static std::uint64_t hash(std::string_view name) { return hashOf(name); }
-    std::pair<const Value*, bool> tryEmplace(std::string_view name, Value value, std::uint64_t hash)
+    std::pair<Value*, bool> tryEmplace(std::string_view name, Value value, std::uint64_t hash)
     {
         if ((size_ + 1) * 2 > slots_.size())
             grow();

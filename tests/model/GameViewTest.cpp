@@ -150,6 +150,26 @@ TEST(GameViewTest, ListsEveryProblemAndLoadsOnRegardless)
     EXPECT_EQ(tree.view.section("outside"), nullptr);
 }
 
+// A head is its own parent only once it is loaded, which is after its own
+// head: the game finds no such parent, and the section reads its own keys.
+TEST(GameViewTest, ASectionNamingItselfAsParentMissesIt)
+{
+    TempFolder game;
+    writeBytes(game.path() / "gamedata/config/system.ltx",
+        "[base]\r\ncost = 1\r\n[self]:base,SELF\r\nk = 2\r\n[self]:self\r\nk = 3\r\n[next]:self\r\n");
+    const GameView view(kLayout, game.gamePath());
+    std::vector<std::pair<GameProblem::Kind, std::string>> problems;
+    for (const GameProblem& problem : view.problems())
+        problems.emplace_back(problem.kind, problem.name);
+    using Kind = GameProblem::Kind;
+    EXPECT_EQ(problems,
+        (std::vector<std::pair<Kind, std::string>> {
+            { Kind::MissingParent, "self" }, { Kind::DuplicateSection, "self" } }));
+    EXPECT_EQ(shown(view, "self", "k"), "2 @self");
+    EXPECT_EQ(shown(view, "self", "cost"), "1 @base");
+    EXPECT_EQ(shown(view, "next", "k"), "2 @self");
+}
+
 TEST(GameViewTest, WithoutTheRootFileLoadsTheFallbackFilesAndSeesEdits)
 {
     TempFolder game;
