@@ -2,6 +2,8 @@
 
 #include "core/ByteSearch.h"
 
+#include <cstring>
+
 namespace quillet
 {
 
@@ -34,6 +36,11 @@ std::size_t idEndFrom(std::string_view text, std::size_t pos)
     return std::string_view::npos;
 }
 
+// Whether the marker stands at pos, which is within the text.
+bool standsAt(std::string_view text, std::size_t pos, std::string_view marker)
+{
+    return text.size() - pos >= marker.size() && std::memcmp(text.data() + pos, marker.data(), marker.size()) == 0;
+}
 // The text with every CR, LF or CR LF made one CR LF.
 std::string withCrLf(std::string_view bytes)
 {
@@ -81,55 +88,67 @@ void StringLookup::readEntries()
     // An entry runs from its "<string id=\"" to the next one, its id ends at
     // the first "\">" after it, its text starts at the first "<text>" after
     // the id and ends at the first "</text>" after that. The only "<" of each
-    // marker is its first byte, so one walk over every "<" of the text, each
-    // told apart by the byte after it, meets them all in order. A "\">" found
-    // once serves every entry before it, and an id is checked for line ends
-    // only once its "<text>" proves it whole, so that no byte is looked at
-    // again and again however the markers are mixed up.
+    // marker is its first byte, so a walk from "<" to "<" meets them all in
+    // order, each told apart by the bytes from it on. Each step returns the
+    // next "<" not yet looked at.
+    const std::string_view all = text_;
+    texts_.expect(all.size() / 128); // the game's tables hold about one entry in 130 to 190 bytes
+    std::size_t nextIdEnd = 0; // where the last search for "\">" found it (or npos)
+    PlacesOf<'<'> openings(all);
+    for (std::size_t pos = openings.next(); pos < all.size();)
+        pos = standsAt(all, pos, kIdMarker) ? readEntry(openings, pos + kIdMarker.size(), nextIdEnd)
+                                            : openings.next();
+    texts_.build();
+}
+
+std::size_t StringLookup::readEntry(PlacesOf<'<'>& openings, std::size_t idStart, std::size_t& nextIdEnd)
+{
     const std::string_view all = text_;
     const std::size_t size = all.size();
-    texts_.reserve(size / 128); // the game's tables hold about one entry in 130 to 190 bytes
-    std::size_t idEnd = std::string_view::npos; // where the entry's id ends
-    std::size_t nextIdEnd = 0; // where the last search for "\">" found it (or npos)
-    std::size_t idStart = 0, textBegin = 0;
-    enum class Wants { Marker, Text, TextEnd } wants = Wants::Marker;
-    PlacesOf<'<'> openings(all);
-    for (std::size_t pos; (pos = openings.next()) < size;) {
-        const std::string_view rest = all.substr(pos);
-        switch (rest.size() > 1 ? rest[1] : '\0') {
-        case 's':
-            if (!rest.starts_with(kIdMarker))
-                continue;
-            idStart = pos + kIdMarker.size();
-            if (nextIdEnd != std::string_view::npos && nextIdEnd < idStart)
-                nextIdEnd = idEndFrom(all, idStart);
-            idEnd = nextIdEnd;
-            wants = idEnd == std::string_view::npos ? Wants::Marker : Wants::Text;
-            continue;
-        case 't':
-            if (wants != Wants::Text || pos < idEnd + kIdEnd.size() || !rest.starts_with(kTextStart))
-                continue;
-            textBegin = pos + kTextStart.size();
-            // An id over several lines is none.
-            wants = holdsAnyOf<'\r', '\n'>(all, idStart, idEnd) ? Wants::Marker : Wants::TextEnd;
-            continue;
-        case '/':
-            if (wants != Wants::TextEnd || !rest.starts_with(kTextEnd))
-                continue;
-            texts_.tryEmplace(all.substr(idStart, idEnd - idStart), all.substr(textBegin, pos - textBegin));
-            wants = Wants::Marker;
-            continue;
-        default:
-            continue;
-        }
+    // Nearly every id ends at its first quote, with no line end before it:
+    // one search tells both. Otherwise a "\">" found once serves every entry
+    // before it, and the id is checked for line ends only once its "<text>"
+    // proves it whole, so that no byte is looked at again and again however
+    // the markers are mixed up.
+    const std::size_t stop = nextOf<'"', '\r', '\n'>(all, idStart);
+    const bool oneLine = stop + 1 < size && all[stop] == '"' && all[stop + 1] == '>';
+    if (oneLine)
+        nextIdEnd = stop;
+    else if (nextIdEnd != std::string_view::npos && nextIdEnd < idStart)
+        nextIdEnd = idEndFrom(all, idStart);
+    const std::size_t idEnd = nextIdEnd;
+    if (idEnd == std::string_view::npos)
+        return size; // no entry ends from here on
+
+    std::size_t pos;
+    for (;;) {
+        pos = openings.next();
+        if (pos == size || standsAt(all, pos, kIdMarker))
+            return pos;
+        if (pos >= idEnd + kIdEnd.size() && standsAt(all, pos, kTextStart))
+            break;
     }
+    const std::size_t textBegin = pos + kTextStart.size();
+    // An id over several lines is none.
+    if (!oneLine && holdsAnyOf<'\r', '\n'>(all, idStart, idEnd))
+        return openings.next();
+    for (;;) {
+        pos = openings.next();
+        if (pos == size || standsAt(all, pos, kIdMarker))
+            return pos;
+        if (standsAt(all, pos, kTextEnd))
+            break;
+    }
+    const std::string_view id = all.substr(idStart, idEnd - idStart);
+    texts_.add(id, all.substr(textBegin, pos - textBegin), StringLookupIndex::hashOf(id, size - idStart));
+    return openings.next();
 }
 
 std::vector<std::string_view> StringLookup::ids() const
 {
     std::vector<std::string_view> ids;
     ids.reserve(texts_.size());
-    texts_.forEach([&](std::string_view id, std::string_view) { ids.push_back(id); });
+    texts_.forEach([&](std::string_view id) { ids.push_back(id); });
     return ids;
 }
 
@@ -140,7 +159,7 @@ std::optional<std::string> StringLookup::find(std::string_view id) const
 
 std::uint64_t StringLookup::hashOf(std::string_view id)
 {
-    return decltype(texts_)::hash(id);
+    return StringLookupIndex::hashOf(id);
 }
 
 std::optional<std::string> StringLookup::find(std::string_view id, std::uint64_t idHash) const

@@ -8,8 +8,9 @@
 // exactly as it stands between the markers; a text over several lines comes
 // whole, its lines joined with CR LF.
 
-#include "core/NameTable.h"
+#include "core/ByteSearch.h"
 #include "core/TData.h"
+#include "items/StringLookupIndex.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,10 +50,14 @@ private:
     // Indexes text_, whose entries have their ids and texts between the
     // markers, whatever its line ends are.
     void readEntries();
+    // The entry whose marker ends at idStart and whatever follows it up to
+    // the next entry's marker, taking the places of "<" from the walk's;
+    // the first place it leaves to the walk.
+    std::size_t readEntry(PlacesOf<'<'>& openings, std::size_t idStart, std::size_t& nextIdEnd);
 
     std::string owned_; // the text when it is not the caller's
     std::string_view text_;
-    NameTable<std::string_view, NameCase::Exact> texts_; // into text_
+    StringLookupIndex texts_; // into text_
 };
 
 } // namespace quillet

@@ -109,5 +109,39 @@ TEST(StringLookupTest, EachEntryOwnsWhatStandsBeforeTheNextOne)
         EXPECT_EQ(lookup.find(c.id), c.text) << c.id;
 }
 
+// Ids of every length a word-at-a-time reading splits differently, with
+// Windows-1251 letters, in a table of thousands: each found as it is read,
+// none with a byte changed, the first of two entries of an id winning.
+TEST(StringLookupTest, FindsIdsOfEveryLengthAmongThousands)
+{
+    auto idOf = [](std::size_t length, std::size_t n) {
+        std::string id;
+        for (std::size_t i = 0; i < length; ++i)
+            id += static_cast<char>(i % 3 == 0 ? '\xE0' + (n + i) % 32 : 'a' + (n * 7 + i) % 26);
+        return id;
+    };
+    std::string table = "<string_table>\r\n";
+    for (std::size_t n = 0; n < 3000; ++n) {
+        const std::string text = "text " + std::to_string(n);
+        table += "<string id=\"" + idOf(n % 25, n) + "\">\r\n<text>" + text + "</text>\r\n</string>\r\n";
+    }
+    table += "</string_table>";
+    const StringLookup lookup { std::string_view(table) };
+    for (std::size_t n = 0; n < 3000; ++n) {
+        const std::string id = idOf(n % 25, n);
+        // An id that came before with the same bytes keeps its own text.
+        std::size_t first = n % 25;
+        while (idOf(first % 25, first) != id)
+            first += 25;
+        EXPECT_EQ(lookup.find(id), "text " + std::to_string(first)) << n;
+        if (!id.empty()) {
+            std::string changed = id;
+            changed.back() = '!'; // in no id
+            EXPECT_FALSE(lookup.find(changed)) << n;
+            EXPECT_FALSE(lookup.find(id + "!")) << n;
+        }
+    }
+}
+
 } // namespace
 } // namespace quillet
