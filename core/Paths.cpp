@@ -1,15 +1,16 @@
 #include "core/Paths.h"
 
-#include "core/AsciiCase.h"
 #include "core/ByteSearch.h"
 #include "core/FileEdit.h"
 #include "core/FileStamp.h"
+#include "core/NameTable.h"
 #include "core/ReadBatch.h"
 
 #include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -32,15 +33,30 @@ namespace fs = std::filesystem;
 namespace
 {
 
-// A folder's entries by their case-folded names, kept until the folder's own
-// stamps change (a racily clean listing is read again, as files are). Within
-// a read batch a folder is checked once, as a file is: a listing made or
-// checked in it is taken as it is for the rest of the batch.
+// A folder's entries by their names without regard to ASCII case, kept
+// until the folder's own stamps change (a racily clean listing is read again,
+// as files are). Within a read batch a folder is checked once, as a file is:
+// a listing made or checked in it is taken as it is for the rest of the
+// batch. The names are kept end to end and looked up through a table of
+// views of them hashed without regard to case: a listing costs no folded
+// copy and no allocation per entry, and a lookup none at all.
 struct Listing {
     FileStamp stamp;
     bool racy = true;
     std::uint64_t checkedInBatch = 0;
-    std::unordered_map<std::string, std::string> byFoldedName;
+    std::vector<char> names;
+    NameTable<std::string_view, NameCase::IgnoreAscii> byName;
+
+    // The first entry in listing order wins, as a walk of the folder finds it.
+    void take(std::span<const std::pair<std::size_t, std::size_t>> places)
+    {
+        byName = {};
+        byName.reserve(places.size());
+        for (const auto& [start, size] : places) {
+            const std::string_view name(names.data() + start, size);
+            byName.tryEmplace(name, name);
+        }
+    }
 };
 
 struct Listings {
@@ -69,26 +85,29 @@ std::optional<std::string> entryIn(const std::string& folder, const FileStamp& f
     const std::uint64_t batch = currentReadBatch();
     const bool checked = batch != 0 && listing.checkedInBatch == batch;
     if (!checked && (added || listing.racy || !(listing.stamp == folderStamp))) {
-        listing.byFoldedName.clear();
+        listing.names.clear();
         // The system's listing, as a directory iterator walks it, without a
         // path made and taken apart for every entry.
+        std::vector<std::pair<std::size_t, std::size_t>> places;
         if (DIR* folderEntries = ::opendir(listed.c_str())) {
             while (const dirent* entry = ::readdir(folderEntries)) {
                 const std::string_view name = entry->d_name;
-                // The first entry in listing order wins, as a walk of the folder finds it.
-                if (name != "." && name != "..")
-                    listing.byFoldedName.try_emplace(foldAsciiCase(name), name);
+                if (name != "." && name != "..") {
+                    places.emplace_back(listing.names.size(), name.size());
+                    listing.names.insert(listing.names.end(), name.begin(), name.end());
+                }
             }
             ::closedir(folderEntries);
         }
+        listing.take(places);
         listing.stamp = folderStamp;
         listing.racy = racilyClean(folderStamp, wallClockNs());
     }
     listing.checkedInBatch = batch;
-    const auto entry = listing.byFoldedName.find(foldAsciiCase(name));
-    if (entry == listing.byFoldedName.end())
+    const std::string_view* entry = listing.byName.find(name);
+    if (!entry)
         return std::nullopt;
-    return entry->second;
+    return std::string(*entry);
 }
 
 // What a folder listed or checked in this thread's read batch says of a
@@ -109,7 +128,7 @@ std::optional<ListedInBatch> listedInBatch(const std::string& folder, std::strin
     if (found == state.byFolder.end() || found->second.checkedInBatch != batch)
         return std::nullopt;
     const Listing& listing = found->second;
-    return ListedInBatch { listing.stamp, listing.byFoldedName.contains(foldAsciiCase(name)) };
+    return ListedInBatch { listing.stamp, listing.byName.find(name) != nullptr };
 }
 
 bool isDotName(std::string_view name)
