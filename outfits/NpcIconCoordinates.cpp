@@ -4,8 +4,6 @@
 #include "core/TextSearch.h"
 #include "items/SubstringTest.h"
 
-#include <algorithm>
-
 namespace quillet
 {
 
@@ -34,9 +32,15 @@ std::string coordinatesOf(std::string_view block)
 
 StringList textureCoordinates(std::string_view line)
 {
-    std::string packed(line);
-    for (const char removed : { ' ', '\t', '"' })
-        packed.erase(std::remove(packed.begin(), packed.end(), removed), packed.end());
+    // The line without its blanks, tabs and quotes, in one pass: each byte
+    // is written and the end moves on past the kept ones only.
+    std::string packed(line.size(), '\0');
+    char* end = packed.data();
+    for (const char c : line) {
+        *end = c;
+        end += c != ' ' && c != '\t' && c != '"';
+    }
+    packed.resize(static_cast<std::size_t>(end - packed.data()));
 
     constexpr std::string_view kStart = "id=";
     constexpr std::string_view kEnd = "width";
