@@ -284,6 +284,7 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
     const std::string_view file = paths_.emplace_back(path);
     bytes_ += version.bytes().size();
     const GameLtxFile& ltx = version.as<GameLtxFile>();
+    profileHeads_.push_back(ltx.profileHeads());
     GameLtxFile::LineCursor lines;
     auto lineOf = [&](const GameLtxMark& mark) { return ltx.lineNumber(mark.offset, lines); };
 
@@ -371,7 +372,7 @@ std::optional<std::string_view> GameView::profileBody(
     // The first head of a name in a file is the section the game uses, if
     // the game uses one of the file's.
     const GameSection* found = sectionIn(name, file);
-    if (!found || versions_[found->fileOrdinal] != &version || !version.as<GameLtxFile>().profileHeads())
+    if (!found || versions_[found->fileOrdinal] != &version || !profileHeads_[found->fileOrdinal])
         return std::nullopt;
     return found->head_->body;
 }

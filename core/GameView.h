@@ -215,6 +215,9 @@ private:
     std::vector<GameFile> files_;
     std::vector<std::string> nativeFiles_; // files_' paths, normalised native ones
     std::vector<const FileVersion*> versions_; // what files_ were read as, kept by read_
+    // Whether each file's heads are the profile's too (GameLtxFile::profileHeads),
+    // taken with its parse: a section's text read through the view asks it.
+    std::vector<char> profileHeads_;
     std::string literalGameFolder_; // the game folder's native key, before any lookup of letter case
     std::vector<GameProblem> problems_;
     std::size_t includes_ = 0;

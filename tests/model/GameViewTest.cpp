@@ -1,11 +1,13 @@
 #include "core/GameView.h"
 #include "core/Profile.h"
+#include "core/ProfileThroughView.h"
 #include "items/GameDescriptor.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace quillet
 {
@@ -168,6 +170,27 @@ TEST(GameViewTest, ASectionNamingItselfAsParentMissesIt)
     EXPECT_EQ(shown(view, "self", "k"), "2 @self");
     EXPECT_EQ(shown(view, "self", "cost"), "1 @base");
     EXPECT_EQ(shown(view, "next", "k"), "2 @self");
+}
+
+// A section's texts read through the view are the profile's: where the
+// profile takes a line for a head that the game does not (a comment mark in
+// its brackets), the view's body of the section runs on past it, and the
+// profile's own reading is taken instead.
+TEST(GameViewTest, TextsReadThroughTheViewAreTheProfilesOwn)
+{
+    for (const char* bytes : { "[it]\r\ninv_name = A\r\n[x;]]\r\ninv_name = B\r\n",
+             "[it]\r\ninv_name = A\r\n[x]\r\ninv_name = B\r\n" }) {
+        TempFolder game;
+        writeBytes(game.path() / "gamedata/config/system.ltx", bytes);
+        const GameView view(kLayout, game.gamePath());
+        const std::string file = game.gamePath() + "gamedata\\config\\system.ltx";
+        const std::array<std::string_view, 1> keys { "inv_name" };
+        std::array<std::optional<std::string>, 1> through, read;
+        findTextsThroughView(view, file, "it", keys, through);
+        profile::findTexts(file, "it", keys, read);
+        EXPECT_EQ(through[0], read[0]) << bytes;
+        EXPECT_EQ(through[0], "A") << bytes;
+    }
 }
 
 TEST(GameViewTest, WithoutTheRootFileLoadsTheFallbackFilesAndSeesEdits)
