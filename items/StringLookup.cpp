@@ -41,24 +41,51 @@ bool standsAt(std::string_view text, std::size_t pos, std::string_view marker)
 {
     return text.size() - pos >= marker.size() && std::memcmp(text.data() + pos, marker.data(), marker.size()) == 0;
 }
-// The text with every CR, LF or CR LF made one CR LF.
-std::string withCrLf(std::string_view bytes)
+
+// The entry whose marker ends at idStart and whatever follows it up to the
+// next entry's marker, taking the places of "<" from the walk's; the first
+// place it leaves to the walk.
+std::size_t readEntry(std::string_view all, StringLookupIndex& texts, PlacesOf<'<'>& openings, std::size_t idStart,
+    std::size_t& nextIdEnd)
 {
-    if (nextOf<'\r', '\n'>(bytes, 0) == bytes.size())
-        return std::string(bytes);
-    std::string text;
-    text.reserve(bytes.size() + 2);
-    for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
-        const char c = bytes[pos];
-        if (c != '\r' && c != '\n') {
-            text += c;
-            continue;
-        }
-        if (c == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n')
-            ++pos;
-        text += kLineBreak;
+    const std::size_t size = all.size();
+    // Nearly every id ends at its first quote, with no line end before it:
+    // one search tells both. Otherwise a "\">" found once serves every entry
+    // before it, and the id is checked for line ends only once its "<text>"
+    // proves it whole, so that no byte is looked at again and again however
+    // the markers are mixed up.
+    const std::size_t stop = nextOf<'"', '\r', '\n'>(all, idStart);
+    const bool oneLine = stop + 1 < size && all[stop] == '"' && all[stop + 1] == '>';
+    if (oneLine)
+        nextIdEnd = stop;
+    else if (nextIdEnd != std::string_view::npos && nextIdEnd < idStart)
+        nextIdEnd = idEndFrom(all, idStart);
+    const std::size_t idEnd = nextIdEnd;
+    if (idEnd == std::string_view::npos)
+        return size; // no entry ends from here on
+
+    std::size_t pos;
+    for (;;) {
+        pos = openings.next();
+        if (pos >= idEnd + kIdEnd.size() && standsAt(all, pos, kTextStart))
+            break;
+        if (pos == size || standsAt(all, pos, kIdMarker))
+            return pos;
     }
-    return text;
+    const std::size_t textBegin = pos + kTextStart.size();
+    // An id over several lines is none.
+    if (!oneLine && holdsAnyOf<'\r', '\n'>(all, idStart, idEnd))
+        return openings.next();
+    for (;;) {
+        pos = openings.next();
+        if (standsAt(all, pos, kTextEnd))
+            break;
+        if (pos == size || standsAt(all, pos, kIdMarker))
+            return pos;
+    }
+    const std::string_view id = all.substr(idStart, idEnd - idStart);
+    texts.add(id, all.substr(textBegin, pos - textBegin), StringLookupIndex::hashOf(id, size - idStart));
+    return openings.next();
 }
 
 } // namespace
@@ -96,52 +123,9 @@ void StringLookup::readEntries()
     std::size_t nextIdEnd = 0; // where the last search for "\">" found it (or npos)
     PlacesOf<'<'> openings(all);
     for (std::size_t pos = openings.next(); pos < all.size();)
-        pos = standsAt(all, pos, kIdMarker) ? readEntry(openings, pos + kIdMarker.size(), nextIdEnd)
+        pos = standsAt(all, pos, kIdMarker) ? readEntry(all, texts_, openings, pos + kIdMarker.size(), nextIdEnd)
                                             : openings.next();
     texts_.build();
-}
-
-std::size_t StringLookup::readEntry(PlacesOf<'<'>& openings, std::size_t idStart, std::size_t& nextIdEnd)
-{
-    const std::string_view all = text_;
-    const std::size_t size = all.size();
-    // Nearly every id ends at its first quote, with no line end before it:
-    // one search tells both. Otherwise a "\">" found once serves every entry
-    // before it, and the id is checked for line ends only once its "<text>"
-    // proves it whole, so that no byte is looked at again and again however
-    // the markers are mixed up.
-    const std::size_t stop = nextOf<'"', '\r', '\n'>(all, idStart);
-    const bool oneLine = stop + 1 < size && all[stop] == '"' && all[stop + 1] == '>';
-    if (oneLine)
-        nextIdEnd = stop;
-    else if (nextIdEnd != std::string_view::npos && nextIdEnd < idStart)
-        nextIdEnd = idEndFrom(all, idStart);
-    const std::size_t idEnd = nextIdEnd;
-    if (idEnd == std::string_view::npos)
-        return size; // no entry ends from here on
-
-    std::size_t pos;
-    for (;;) {
-        pos = openings.next();
-        if (pos == size || standsAt(all, pos, kIdMarker))
-            return pos;
-        if (pos >= idEnd + kIdEnd.size() && standsAt(all, pos, kTextStart))
-            break;
-    }
-    const std::size_t textBegin = pos + kTextStart.size();
-    // An id over several lines is none.
-    if (!oneLine && holdsAnyOf<'\r', '\n'>(all, idStart, idEnd))
-        return openings.next();
-    for (;;) {
-        pos = openings.next();
-        if (pos == size || standsAt(all, pos, kIdMarker))
-            return pos;
-        if (standsAt(all, pos, kTextEnd))
-            break;
-    }
-    const std::string_view id = all.substr(idStart, idEnd - idStart);
-    texts_.add(id, all.substr(textBegin, pos - textBegin), StringLookupIndex::hashOf(id, size - idStart));
-    return openings.next();
 }
 
 std::vector<std::string_view> StringLookup::ids() const
@@ -162,12 +146,23 @@ std::uint64_t StringLookup::hashOf(std::string_view id)
     return StringLookupIndex::hashOf(id);
 }
 
-std::optional<std::string> StringLookup::find(std::string_view id, std::uint64_t idHash) const
+std::string StringLookup::withCrLf(std::string_view bytes)
 {
-    const std::string_view* found = texts_.find(id, idHash);
-    if (!found)
-        return std::nullopt;
-    return withCrLf(*found);
+    if (nextOf<'\r', '\n'>(bytes, 0) == bytes.size())
+        return std::string(bytes);
+    std::string text;
+    text.reserve(bytes.size() + 2);
+    for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
+        const char c = bytes[pos];
+        if (c != '\r' && c != '\n') {
+            text += c;
+            continue;
+        }
+        if (c == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n')
+            ++pos;
+        text += kLineBreak;
+    }
+    return text;
 }
 
 } // namespace quillet

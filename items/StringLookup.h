@@ -8,7 +8,6 @@
 // exactly as it stands between the markers; a text over several lines comes
 // whole, its lines joined with CR LF.
 
-#include "core/ByteSearch.h"
 #include "core/TData.h"
 #include "items/StringLookupIndex.h"
 
@@ -41,19 +40,25 @@ public:
     // The same with the id's hash, made once by hashOf for a look in many
     // tables.
     static std::uint64_t hashOf(std::string_view id);
-    std::optional<std::string> find(std::string_view id, std::uint64_t idHash) const;
+    // Here, so that a look that misses a table costs its probe only.
+    std::optional<std::string> find(std::string_view id, std::uint64_t idHash) const
+    {
+        const std::string_view* found = texts_.find(id, idHash);
+        if (!found)
+            return std::nullopt;
+        return withCrLf(*found);
+    }
 
     // Every id with a complete entry, in no particular order.
     std::vector<std::string_view> ids() const;
 
 private:
+    // The text with every CR, LF or CR LF made one CR LF.
+    static std::string withCrLf(std::string_view bytes);
+
     // Indexes text_, whose entries have their ids and texts between the
     // markers, whatever its line ends are.
     void readEntries();
-    // The entry whose marker ends at idStart and whatever follows it up to
-    // the next entry's marker, taking the places of "<" from the walk's;
-    // the first place it leaves to the walk.
-    std::size_t readEntry(PlacesOf<'<'>& openings, std::size_t idStart, std::size_t& nextIdEnd);
 
     std::string owned_; // the text when it is not the caller's
     std::string_view text_;
