@@ -141,6 +141,9 @@ void scaleLtx(const fs::path& file, int times)
             out += "#include \"" + withSuffix(included, suffix) + "\"\r\n";
         }
         out += suffixedSections(bytes, suffix);
+        // The next copy's include lines start lines of their own.
+        if (!out.empty() && out.back() != '\n')
+            out += "\r\n";
     }
     writeBytes(file, out);
 }
