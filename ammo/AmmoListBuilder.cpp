@@ -25,7 +25,7 @@ void AmmoListBuilder::build()
     const auto view = currentGameView(game.layout(), gamePath_.text());
     for (const GameSection* section : view->sectionsUnder(weaponsLtx_.text())) {
         tested_ = section;
-        ammoPrefix_.test(section->spelling);
+        ammoPrefix_.test(section->spelling());
     }
     list_.write(sections_);
     files_.write(sectionFiles_);

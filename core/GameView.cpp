@@ -9,6 +9,7 @@
 #include "core/Profile.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 namespace quillet
@@ -84,60 +85,126 @@ std::mutex sectionReading;
 
 } // namespace
 
+// What a section keeps of its lines: once read, all of them; before that,
+// the keys looked for in its bytes and the lines found so, each key as
+// asked with what was found (never more than kSearchedKeys, so never
+// moved), so that a key asked again (the slot of a parent, once for every
+// child) is not looked for again. The key is kept in place: the keys asked
+// of thousands of sections at start are short, and a string's assignment
+// costs a call each; a longer key is never searched for, its section's
+// lines are read instead.
+struct GameSection::Reading {
+    static constexpr std::size_t kSearchedKeySize = 22;
+    struct Search {
+        std::array<char, kSearchedKeySize> key;
+        std::uint8_t keySize = 0;
+        bool found = false;
+        GameValue value;
+        std::string_view keyName() const { return { key.data(), keySize }; }
+    };
+
+    std::atomic<bool> read = false;
+    std::vector<GameValue> own;
+    // The first search in place, since most sections are asked one key;
+    // room for the rest made at the second, in one allocation.
+    std::uint8_t searchCount = 0;
+    Search firstSearch;
+    std::vector<Search> laterSearches;
+
+    const Search* searchOf(std::string_view key) const
+    {
+        if (searchCount > 0 && firstSearch.keyName() == key)
+            return &firstSearch;
+        for (const Search& search : laterSearches)
+            if (search.keyName() == key)
+                return &search;
+        return nullptr;
+    }
+
+    // A new search kept (room for it is checked by the caller).
+    const GameValue* keep(const GameSection& section, std::string_view key, const std::optional<GameLtxKey>& line)
+    {
+        if (searchCount++ > 0 && laterSearches.empty())
+            laterSearches.reserve(kSearchedKeys - 1);
+        Search& search = searchCount == 1 ? firstSearch : laterSearches.emplace_back();
+        std::copy(key.begin(), key.end(), search.key.begin());
+        search.keySize = static_cast<std::uint8_t>(key.size());
+        search.found = line.has_value();
+        if (!line)
+            return nullptr;
+        search.value = GameValue { line->name, line->rawValue, section.name, section.file };
+        return &search.value;
+    }
+
+    // Whether a key can be searched for in the bytes of a section that has
+    // kept this many searches.
+    static bool searchable(std::uint8_t searches, std::string_view key)
+    {
+        return searches < kSearchedKeys && key.size() <= kSearchedKeySize && GameLtxFile::searchable(key);
+    }
+};
+
+GameSection::~GameSection()
+{
+    delete reading_.load(std::memory_order_relaxed);
+}
+
+std::string_view GameSection::spelling() const
+{
+    return head_->spelling;
+}
+
+std::span<const std::string_view> GameSection::parents() const
+{
+    return head_->parents;
+}
+
+GameSection::Reading& GameSection::readingLocked() const
+{
+    Reading* reading = reading_.load(std::memory_order_relaxed);
+    if (!reading) {
+        reading = new Reading;
+        reading_.store(reading, std::memory_order_release);
+    }
+    return *reading;
+}
+
 const std::vector<GameValue>& GameSection::ownValues() const
 {
-    if (!read_.load(std::memory_order_acquire)) {
-        const std::lock_guard lock(sectionReading);
-        if (!read_.load(std::memory_order_relaxed)) {
-            const std::vector<GameLtxKey> keys = GameLtxFile::keysOf(*head_);
-            own_.reserve(keys.size());
-            for (const GameLtxKey& key : keys)
-                own_.push_back({ key.name, key.rawValue, name, file });
-            read_.store(true, std::memory_order_release);
-        }
+    if (const Reading* reading = reading_.load(std::memory_order_acquire);
+        reading && reading->read.load(std::memory_order_acquire))
+        return reading->own;
+    const std::lock_guard lock(sectionReading);
+    Reading& reading = readingLocked();
+    if (!reading.read.load(std::memory_order_relaxed)) {
+        const std::vector<GameLtxKey> keys = GameLtxFile::keysOf(*head_);
+        reading.own.reserve(keys.size());
+        for (const GameLtxKey& key : keys)
+            reading.own.push_back({ key.name, key.rawValue, name, file });
+        reading.read.store(true, std::memory_order_release);
     }
-    return own_;
-}
-
-const GameSection::Search* GameSection::searchOf(std::string_view key) const
-{
-    if (searchCount_ > 0 && firstSearch_.keyName() == key)
-        return &firstSearch_;
-    for (const Search& search : laterSearches_)
-        if (search.keyName() == key)
-            return &search;
-    return nullptr;
-}
-
-const GameValue* GameSection::keepSearch(std::string_view key, const std::optional<GameLtxKey>& line) const
-{
-    // Filled in place: thousands of sections keep a search each at start.
-    if (searchCount_++ > 0 && laterSearches_.empty())
-        laterSearches_.reserve(kSearchedKeys - 1);
-    Search& search = searchCount_ == 1 ? firstSearch_ : laterSearches_.emplace_back();
-    std::copy(key.begin(), key.end(), search.key.begin());
-    search.keySize = static_cast<std::uint8_t>(key.size());
-    search.found = line.has_value();
-    if (!line)
-        return nullptr;
-    search.value = GameValue { line->name, line->rawValue, name, file };
-    return &search.value;
+    return reading.own;
 }
 
 const GameValue* GameSection::ownValue(std::string_view key) const
 {
     // Most sections are asked for a key or two (a slot, a name): those are
     // found in the bytes without reading every line.
-    if (!read_.load(std::memory_order_acquire)) {
+    const auto read = [this] {
+        const Reading* reading = reading_.load(std::memory_order_acquire);
+        return reading && reading->read.load(std::memory_order_acquire);
+    };
+    if (!read()) {
         const std::lock_guard lock(sectionReading);
-        if (!read_.load(std::memory_order_relaxed)) {
-            if (const Search* search = searchOf(key))
+        const Reading* reading = reading_.load(std::memory_order_relaxed);
+        if (!reading || !reading->read.load(std::memory_order_relaxed)) {
+            if (const Reading::Search* search = reading ? reading->searchOf(key) : nullptr)
                 return search->found ? &search->value : nullptr;
-            if (searchCount_ < kSearchedKeys && key.size() <= kSearchedKeySize && GameLtxFile::searchable(key))
-                return keepSearch(key, GameLtxFile::lastKeyOf(*head_, key));
+            if (Reading::searchable(reading ? reading->searchCount : 0, key))
+                return readingLocked().keep(*this, key, GameLtxFile::lastKeyOf(*head_, key));
         }
     }
-    if (!read_.load(std::memory_order_acquire) && !GameLtxFile::mayHoldKey(*head_, key))
+    if (!read() && !GameLtxFile::mayHoldKey(*head_, key))
         return nullptr;
     const std::vector<GameValue>& own = ownValues();
     for (auto value = own.rbegin(); value != own.rend(); ++value)
@@ -148,7 +215,7 @@ const GameValue* GameSection::ownValue(std::string_view key) const
 
 void GameView::searchOwnKey(std::span<const GameSection* const> sections, std::string_view key)
 {
-    if (key.size() > GameSection::kSearchedKeySize || !GameLtxFile::searchable(key))
+    if (!GameSection::Reading::searchable(0, key))
         return;
     const std::lock_guard lock(sectionReading);
     std::vector<const GameSection*> run;
@@ -156,13 +223,14 @@ void GameView::searchOwnKey(std::span<const GameSection* const> sections, std::s
     const auto search = [&] {
         const std::vector<std::optional<GameLtxKey>> found = GameLtxFile::lastKeysOf(heads, key);
         for (std::size_t i = 0; i < run.size(); ++i)
-            run[i]->keepSearch(key, found[i]);
+            run[i]->readingLocked().keep(*run[i], key, found[i]);
         run.clear();
         heads.clear();
     };
     for (const GameSection* section : sections) {
-        if (section->read_.load(std::memory_order_relaxed) || section->searchCount_ >= kSearchedKeys
-            || section->searchOf(key))
+        if (const GameSection::Reading* reading = section->reading_.load(std::memory_order_relaxed); reading
+            && (reading->read.load(std::memory_order_relaxed)
+                || !GameSection::Reading::searchable(reading->searchCount, key) || reading->searchOf(key)))
             continue;
         const std::string_view body = section->head_->body;
         if (!run.empty()) {
@@ -232,11 +300,9 @@ GameView::GameView(const GameLayout& layout, std::string gamePath)
         if (found.version)
             load(path, std::move(key), *found.version, state);
     }
-    for (std::size_t i = 0; i < sectionCount_; ++i) {
-        GameSection& section = sectionBlocks_[i / kSectionBlock][i % kSectionBlock];
-        section.loadedParents = std::span<const GameSection* const>(parentLinks_)
-                                    .subspan(section.parentRange_.first, section.parentRange_.second);
-    }
+    for (std::uint32_t i = 0; i < sectionCount_; ++i)
+        sectionAt(i).loadedParents = std::span<const GameSection* const>(parentLinks_)
+                                         .subspan(state.parentRuns[i].first, state.parentRuns[i].second);
 }
 
 GameSection& GameView::newSection()
@@ -316,33 +382,33 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
             }
             continue;
         }
-        // The name takes its place in the table at once, one probe for the
-        // look and the entry; its section is set once made. Until then it
-        // holds no section, so a head naming itself as parent misses it.
-        const auto [held, added] = byName_.tryEmplace(mark.name, nullptr);
-        if (!added) {
+        // The name's place in the table is found once, for the look and the
+        // entry; it is taken once the section is made. Until then the name
+        // is not there, so a head naming itself as parent misses it.
+        const auto nameOf = [this](std::uint32_t number) { return nameAt(number); };
+        const NameIndex::Place place = byName_.place(mark.name, NameIndex::hash(mark.name), nameOf);
+        if (place.number() != NameIndex::kNone) {
             // The game stops here; the first definition counts.
             problems_.push_back({ GameProblem::Kind::DuplicateSection, path, lineOf(mark), std::string(mark.name),
-                std::string((*held)->file) });
+                std::string(sectionAt(place.number()).file) });
             continue;
         }
+        const std::uint32_t number = sectionCount_;
         GameSection& section = newSection();
         section.name = mark.name;
-        section.spelling = mark.spelling;
         section.file = file;
-        section.fileOrdinal = ordinal;
-        section.parents = mark.parents;
+        section.fileOrdinal = static_cast<std::uint32_t>(ordinal);
         section.head_ = &mark;
-        section.parentRange_.first = parentLinks_.size();
+        const auto firstParent = static_cast<std::uint32_t>(parentLinks_.size());
         for (const std::string_view parent : mark.parents) {
-            if (const auto found = byName_.find(parent); found && *found)
-                parentLinks_.push_back(*found);
+            if (const std::uint32_t found = byName_.find(parent, nameOf); found != NameIndex::kNone)
+                parentLinks_.push_back(&sectionAt(found));
             else
                 problems_.push_back({ GameProblem::Kind::MissingParent, path, lineOf(mark), std::string(parent),
                     std::string(mark.name) });
         }
-        section.parentRange_.second = parentLinks_.size() - section.parentRange_.first;
-        *held = &section;
+        state.parentRuns.emplace_back(firstParent, static_cast<std::uint32_t>(parentLinks_.size()) - firstParent);
+        byName_.add(place, number);
         order_.push_back(&section);
     }
     files_[ordinal].subtreeEnd = files_.size();
@@ -352,8 +418,10 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
 
 const GameSection* GameView::section(std::string_view name) const
 {
-    const auto found = holdsAsciiUpper(name) ? byName_.find(foldAsciiCase(name)) : byName_.find(name);
-    return found ? *found : nullptr;
+    const auto nameOf = [this](std::uint32_t number) { return nameAt(number); };
+    const std::uint32_t found
+        = holdsAsciiUpper(name) ? byName_.find(foldAsciiCase(name), nameOf) : byName_.find(name, nameOf);
+    return found != NameIndex::kNone ? &sectionAt(found) : nullptr;
 }
 
 const GameSection* GameView::sectionIn(std::string_view name, std::string_view file) const

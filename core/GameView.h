@@ -9,9 +9,8 @@
 
 #include "core/FileCache.h"
 #include "core/GameViewNativeKeys.h"
-#include "core/NameTable.h"
+#include "core/NameIndex.h"
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -53,14 +52,18 @@ struct GameLtxKey;
 
 struct GameSection {
     std::string_view name; // lowercased
-    std::string_view spelling; // as its head writes it
     std::string_view file; // game path
-    std::size_t fileOrdinal = 0; // which loaded file holds it
-    std::span<const std::string_view> parents; // lowercased
-    // Those of them loaded before it, in the same order. A section is whole
-    // once the next head begins, so what it inherits is found through them
-    // when asked for, not copied into every child.
+    // Those of its parents loaded before it, in the order its head names
+    // them. A section is whole once the next head begins, so what it
+    // inherits is found through them when asked for, not copied into every
+    // child.
     std::span<const GameSection* const> loadedParents;
+    std::uint32_t fileOrdinal = 0; // which loaded file holds it
+
+    // As its head writes it.
+    std::string_view spelling() const;
+    // Every parent its head names, lowercased.
+    std::span<const std::string_view> parents() const;
 
     // Its own key lines in file order, a repeated key each time; read from
     // the file when first asked for.
@@ -70,36 +73,21 @@ struct GameSection {
     // The effective value of a key: own, else inherited.
     const GameValue* value(std::string_view key) const;
 
+    GameSection() = default;
+    GameSection(const GameSection&) = delete;
+    GameSection& operator=(const GameSection&) = delete;
+    ~GameSection();
+
 private:
     friend class GameView;
     const GameLtxMark* head_ = nullptr;
-    std::pair<std::size_t, std::size_t> parentRange_; // in the view's parent links
-    mutable std::atomic<bool> read_ = false;
-    mutable std::vector<GameValue> own_;
-    // Keys looked for in the section's bytes before its lines were read, and
-    // the lines found so (never more than kSearchedKeys, so never moved);
-    // each key as asked with what was found, so that a key asked again (the
-    // slot of a parent, once for every child) is not looked for again.
-    // The key is kept in place: the keys asked of thousands of sections at
-    // start are short, and a string's assignment costs a call each; a longer
-    // key is never searched for, its section's lines are read instead.
-    static constexpr std::size_t kSearchedKeySize = 22;
-    struct Search {
-        std::array<char, kSearchedKeySize> key;
-        std::uint8_t keySize = 0;
-        bool found = false;
-        GameValue value;
-        std::string_view keyName() const { return { key.data(), keySize }; }
-    };
-    // Under the reading lock: the search of this key, if made, and a new one
-    // kept (room for it is checked by the caller).
-    const Search* searchOf(std::string_view key) const;
-    const GameValue* keepSearch(std::string_view key, const std::optional<GameLtxKey>& line) const;
-    // The first in the section itself, since most sections are asked one
-    // key; room for the rest made at the second, in one allocation.
-    mutable std::uint8_t searchCount_ = 0;
-    mutable Search firstSearch_;
-    mutable std::vector<Search> laterSearches_;
+    // What was read of its lines: made when it is first asked for a key,
+    // since most sections of a game never are, and a view of thousands of
+    // sections stays small while the files are read.
+    struct Reading;
+    mutable std::atomic<Reading*> reading_ = nullptr;
+    // Under the reading lock: its reading, made when there is none.
+    Reading& readingLocked() const;
 };
 
 // Folded key name → the effective value of every key it has, own or inherited.
@@ -177,6 +165,9 @@ private:
     // (looked up only when an include does not read as inside).
     struct LoadState {
         std::vector<std::size_t> stack; // ordinals in files_
+        // Each section's loaded parents, as the start and size of its run of
+        // parentLinks_, which grows while the load runs.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> parentRuns;
         NativeKeys keys;
         // By folder text, looked up by a view of an include's path.
         struct FolderHash {
@@ -203,13 +194,18 @@ private:
     // every second section.
     static constexpr std::size_t kSectionBlock = 128;
     GameSection& newSection();
+    GameSection& sectionAt(std::uint32_t number) const
+    {
+        return sectionBlocks_[number / kSectionBlock][number % kSectionBlock];
+    }
+    std::string_view nameAt(std::uint32_t number) const { return sectionAt(number).name; }
     std::vector<std::unique_ptr<GameSection[]>> sectionBlocks_;
-    std::size_t sectionCount_ = 0;
+    std::uint32_t sectionCount_ = 0;
     std::vector<const GameSection*> order_;
-    // By lowercased name, as the heads give them: a name asked for in
-    // another case is folded first, so the thousands of names of a load
-    // are hashed and compared as they stand.
-    NameTable<const GameSection*, NameCase::Exact> byName_;
+    // The sections' numbers by lowercased name, as the heads give them: a
+    // name asked for in another case is folded first, so the thousands of
+    // names of a load are hashed and compared as they stand.
+    NameIndex byName_;
     std::vector<const GameSection*> parentLinks_; // every section's loaded parents, in load order
     std::deque<std::string> paths_; // the game paths the sections' views point into
     std::vector<GameFile> files_;

@@ -57,7 +57,7 @@ EffectiveValue EffectiveValues::inherited(
     if (!value || value->section == item->name)
         return {};
     const GameSection* parent = view().section(value->section);
-    return { shownValue(*value), std::string(parent ? parent->spelling : value->section),
+    return { shownValue(*value), std::string(parent ? parent->spelling() : value->section),
         std::string(value->file) };
 }
 

@@ -43,7 +43,7 @@ void SectionListBuilder::build()
     sectionFiles_->reserve(sectionFiles_->size() + sections.size());
     for (const GameSection* section : sections) {
         // Helmets and their base section [helmet] are no outfits.
-        if (helmets && section->spelling.starts_with("helm"))
+        if (helmets && section->spelling().starts_with("helm"))
             continue;
         // The files an item file includes hold more than items (the later
         // games' upgrades and their properties): what they add must be one,
@@ -51,9 +51,9 @@ void SectionListBuilder::build()
         if (section->file != path && !hasInventoryName(*section))
             continue;
         if (std::none_of(descriptor_.excludedPatterns.begin(), descriptor_.excludedPatterns.end(),
-                [name = section->spelling](
+                [name = section->spelling()](
                     const char* pattern) { return SubstringTest::contains(name, pattern); })) {
-            sections_->emplace_back(section->spelling);
+            sections_->emplace_back(section->spelling());
             sectionFiles_->emplace_back(section->file);
         }
     }
@@ -70,9 +70,9 @@ void SectionListBuilder::appendHelmets(const std::vector<const GameSection*>& se
     // The helmets inherit their slot from [helmet].
     for (const GameSection* section : sections) {
         const GameValue* slot
-            = section->spelling.starts_with(game.helmetPrefix) ? section->value("slot") : nullptr;
+            = section->spelling().starts_with(game.helmetPrefix) ? section->value("slot") : nullptr;
         if (slot && textToInteger(shownValue(*slot)) == game.helmetSlot) {
-            sections_->emplace_back(section->spelling);
+            sections_->emplace_back(section->spelling());
             sectionFiles_->emplace_back(section->file);
         }
     }

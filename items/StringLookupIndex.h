@@ -4,8 +4,11 @@
 // bytes read once from a table and looked for in dozens of tables: the hash
 // takes a word of eight bytes in two operations, the entries are kept in the
 // order they are read, and the room of open addressing (linear probing) is
-// made once for them all, four bytes a place, so that making it costs little
-// beside reading the table.
+// made once for them all, eight bytes a place, so that making it costs little
+// beside reading the table. A place keeps the upper half of its entry's hash
+// beside the entry's number: most looks miss a table (the later games look
+// for each id in dozens), and a place whose half differs is passed without
+// reading its entry, which lies anywhere in memory.
 
 #include <bit>
 #include <cstdint>
@@ -55,11 +58,11 @@ public:
         room_ = 16;
         while (room_ < entries_.size() * 2)
             room_ *= 2;
-        places_ = std::make_unique<std::uint32_t[]>(room_);
+        places_ = std::make_unique<Place[]>(room_);
         for (std::size_t n = 0; n < entries_.size(); ++n) {
-            std::uint32_t& place = placeOf(entries_[n].id(), entries_[n].hash);
-            if (place == 0) {
-                place = static_cast<std::uint32_t>(n + 1);
+            Place& place = placeOf(entries_[n].id(), entries_[n].hash);
+            if (place.entry == 0) {
+                place = Place { static_cast<std::uint32_t>(n + 1), tagOf(entries_[n].hash) };
                 ++size_;
             }
         }
@@ -68,8 +71,8 @@ public:
     // The text of the id, or nothing.
     const std::string_view* find(std::string_view id, std::uint64_t hash) const
     {
-        const std::uint32_t place = const_cast<StringLookupIndex*>(this)->placeOf(id, hash);
-        return place ? &entries_[place - 1].text : nullptr;
+        const Place& place = const_cast<StringLookupIndex*>(this)->placeOf(id, hash);
+        return place.entry ? &entries_[place.entry - 1].text : nullptr;
     }
 
     std::size_t size() const { return size_; }
@@ -77,8 +80,8 @@ public:
     template <class Visit> void forEach(Visit visit) const
     {
         for (std::size_t i = 0; i < room_; ++i)
-            if (places_[i])
-                visit(entries_[places_[i] - 1].id());
+            if (places_[i].entry)
+                visit(entries_[places_[i].entry - 1].id());
     }
 
 private:
@@ -89,6 +92,14 @@ private:
         std::uint64_t hash;
         std::string_view id() const { return { idBytes, idSize }; }
     };
+
+    // The number of an entry counted from one (0: a free place), and the
+    // upper half of its hash.
+    struct Place {
+        std::uint32_t entry = 0;
+        std::uint32_t tag = 0;
+    };
+    static std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
     static constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
     static constexpr std::uint64_t kFinal = 0xFF51AFD7ED558CCDull;
@@ -125,16 +136,18 @@ private:
         return word;
     }
 
-    // The place of the id: the number of its entry counted from one, or the
-    // free place (0) where it would go.
-    std::uint32_t& placeOf(std::string_view id, std::uint64_t hash)
+    // The place of the id, or the free place where it would go.
+    Place& placeOf(std::string_view id, std::uint64_t hash)
     {
         const std::size_t mask = room_ - 1;
+        const std::uint32_t tag = tagOf(hash);
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            std::uint32_t& place = places_[i];
-            if (place == 0)
+            Place& place = places_[i];
+            if (place.entry == 0)
                 return place;
-            const Entry& entry = entries_[place - 1];
+            if (place.tag != tag)
+                continue;
+            const Entry& entry = entries_[place.entry - 1];
             if (entry.hash == hash && entry.idSize == id.size()
                 && (id.empty() || std::memcmp(entry.idBytes, id.data(), id.size()) == 0))
                 return place;
@@ -142,7 +155,7 @@ private:
     }
 
     std::vector<Entry> entries_;
-    std::unique_ptr<std::uint32_t[]> places_;
+    std::unique_ptr<Place[]> places_;
     std::size_t room_ = 0;
     std::size_t size_ = 0;
 };

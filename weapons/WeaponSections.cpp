@@ -44,7 +44,7 @@ WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weapon
         const int slot = slotIn(section);
         for (int depth = 0; depth < 64; ++depth) {
             const GameSection* next = nullptr;
-            for (const std::string_view parentName : section->parents) {
+            for (const std::string_view parentName : section->parents()) {
                 const GameSection* parent = view.section(parentName);
                 if (parent && parent != section && slotIn(parent) == slot) {
                     next = parent;
