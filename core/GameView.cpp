@@ -213,35 +213,39 @@ const GameValue* GameSection::ownValue(std::string_view key) const
     return nullptr;
 }
 
-void GameView::searchOwnKey(std::span<const GameSection* const> sections, std::string_view key)
+std::vector<std::optional<std::string_view>> GameView::lastOwnValues(
+    std::span<const GameSection* const> sections, std::string_view key)
 {
-    if (!GameSection::Reading::searchable(0, key))
-        return;
-    const std::lock_guard lock(sectionReading);
-    std::vector<const GameSection*> run;
-    std::vector<const GameLtxMark*> heads;
-    const auto search = [&] {
-        const std::vector<std::optional<GameLtxKey>> found = GameLtxFile::lastKeysOf(heads, key);
-        for (std::size_t i = 0; i < run.size(); ++i)
-            run[i]->readingLocked().keep(*run[i], key, found[i]);
-        run.clear();
-        heads.clear();
-    };
-    for (const GameSection* section : sections) {
-        if (const GameSection::Reading* reading = section->reading_.load(std::memory_order_relaxed); reading
-            && (reading->read.load(std::memory_order_relaxed)
-                || !GameSection::Reading::searchable(reading->searchCount, key) || reading->searchOf(key)))
-            continue;
-        const std::string_view body = section->head_->body;
-        if (!run.empty()) {
-            const std::string_view before = heads.back()->body;
-            if (run.back()->fileOrdinal != section->fileOrdinal || body.data() < before.data() + before.size())
-                search();
-        }
-        run.push_back(section);
-        heads.push_back(section->head_);
+    std::vector<std::optional<std::string_view>> values(sections.size());
+    if (!GameSection::Reading::searchable(0, key)) {
+        for (std::size_t i = 0; i < sections.size(); ++i)
+            if (const GameValue* value = sections[i]->ownValue(key))
+                values[i] = value->rawValue;
+        return values;
     }
-    search();
+    // Runs of sections that follow each other in one file.
+    std::vector<const GameLtxMark*> heads;
+    std::size_t runStart = 0;
+    const auto search = [&](std::size_t runEnd) {
+        const std::vector<std::optional<GameLtxKey>> found = GameLtxFile::lastKeysOf(heads, key);
+        for (std::size_t i = 0; i < found.size(); ++i)
+            if (found[i])
+                values[runStart + i] = found[i]->rawValue;
+        heads.clear();
+        runStart = runEnd;
+    };
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::string_view body = sections[i]->head_->body;
+        if (!heads.empty()) {
+            const std::string_view before = heads.back()->body;
+            if (sections[i - 1]->fileOrdinal != sections[i]->fileOrdinal
+                || body.data() < before.data() + before.size())
+                search(i);
+        }
+        heads.push_back(sections[i]->head_);
+    }
+    search(sections.size());
+    return values;
 }
 
 const GameValue* GameSection::value(std::string_view key) const
@@ -398,6 +402,7 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
         section.name = mark.name;
         section.file = file;
         section.fileOrdinal = static_cast<std::uint32_t>(ordinal);
+        section.number = number;
         section.head_ = &mark;
         const auto firstParent = static_cast<std::uint32_t>(parentLinks_.size());
         for (const std::string_view parent : mark.parents) {

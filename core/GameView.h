@@ -59,6 +59,7 @@ struct GameSection {
     // child.
     std::span<const GameSection* const> loadedParents;
     std::uint32_t fileOrdinal = 0; // which loaded file holds it
+    std::uint32_t number = 0; // its place in the view's sections()
 
     // As its head writes it.
     std::string_view spelling() const;
@@ -139,11 +140,14 @@ public:
     std::optional<std::string_view> profileBody(
         std::string_view name, std::string_view file, const FileVersion& version) const;
 
-    // Finds the key among the own lines of each of these sections not yet
-    // read or asked for it, as ownValue would, in one search of the bytes a
-    // run of a file's sections spans in file order: the weapon scan asks
-    // every section of the weapon tree for its slot.
-    static void searchOwnKey(std::span<const GameSection* const> sections, std::string_view key);
+    // The text after "=" of the last own line of the key in each of these
+    // sections (letter case ignored; empty for a line without "="), nothing
+    // where a section has none: what ownValue gives, found in one search of
+    // the bytes that a run of a file's sections spans in file order, and
+    // kept with none of them. The weapon scan asks every section of the
+    // weapon tree for its slot, and most have none.
+    static std::vector<std::optional<std::string_view>> lastOwnValues(
+        std::span<const GameSection* const> sections, std::string_view key);
 
     const std::vector<GameFile>& files() const { return files_; }
     // The sections of a file and of everything it includes, in load order;

@@ -84,9 +84,12 @@ private:
         }
     }
 
+    // A game has thousands of sections: the table starts with room for two
+    // thousand names and grows fourfold, so that each name is moved once or
+    // twice on the way to the size it ends at.
     void grow()
     {
-        const std::size_t room = room_ == 0 ? 256 : room_ * 2;
+        const std::size_t room = room_ == 0 ? 4096 : room_ * 4;
         std::unique_ptr<Slot[]> old = std::exchange(slots_, std::make_unique<Slot[]>(room));
         const std::size_t oldRoom = std::exchange(room_, room);
         // Every name is there once: each goes to the first free place from its own.

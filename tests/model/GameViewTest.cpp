@@ -92,8 +92,9 @@ TEST(GameViewTest, FollowsIncludesAndParentsAsTheGameDoes)
 }
 
 // A key looked for in many sections at once (the files' bytes searched once,
-// sections of several files interleaved by includes, one already asked) gives
-// each section what asking it alone gives; their other keys stay as they were.
+// sections of several files interleaved by includes, one already asked)
+// gives each section what asking it alone gives, and leaves the sections as
+// they were.
 TEST(GameViewTest, AKeySearchedInManySectionsAtOnceIsWhatEachSectionGives)
 {
     RuleTree tree;
@@ -104,11 +105,15 @@ TEST(GameViewTest, AKeySearchedInManySectionsAtOnceIsWhatEachSectionGives)
         return value ? std::string(value->key) + "=" + shownValue(*value) : "(none)";
     };
     own(*sections[1], "cost");
-    for (const char* key : { "cost", "inv_name", "k" }) {
-        GameView::searchOwnKey(sections, key);
+    for (const char* key : { "cost", "inv_name", "k", "a_key_far_too_long_to_be_searched_for" }) {
+        const std::vector<std::optional<std::string_view>> values = GameView::lastOwnValues(sections, key);
+        ASSERT_EQ(values.size(), sections.size());
         for (std::size_t i = 0; i < sections.size(); ++i) {
             ASSERT_EQ(sections[i]->name, alone.sections()[i]->name);
-            EXPECT_EQ(own(*sections[i], key), own(*alone.sections()[i], key)) << sections[i]->name << " " << key;
+            const GameValue* value = alone.sections()[i]->ownValue(key);
+            ASSERT_EQ(values[i].has_value(), value != nullptr) << sections[i]->name << " " << key;
+            if (value)
+                EXPECT_EQ(*values[i], value->rawValue) << sections[i]->name << " " << key;
         }
     }
     EXPECT_EQ(shown(tree.view, "child", "cost"), "8 @ammo_9x18");
