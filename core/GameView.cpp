@@ -213,38 +213,85 @@ const GameValue* GameSection::ownValue(std::string_view key) const
     return nullptr;
 }
 
-std::vector<std::optional<std::string_view>> GameView::lastOwnValues(
-    std::span<const GameSection* const> sections, std::string_view key)
+namespace
+{
+
+// The last own line of a searchable key in each of these sections, from one
+// search of the bytes of each run of a file's sections in file order.
+std::vector<std::optional<std::string_view>> lastOwnValues(
+    std::span<const GameSection* const> sections, std::span<const GameLtxMark* const> heads, std::string_view key)
 {
     std::vector<std::optional<std::string_view>> values(sections.size());
-    if (!GameSection::Reading::searchable(0, key)) {
-        for (std::size_t i = 0; i < sections.size(); ++i)
-            if (const GameValue* value = sections[i]->ownValue(key))
-                values[i] = value->rawValue;
-        return values;
-    }
-    // Runs of sections that follow each other in one file.
-    std::vector<const GameLtxMark*> heads;
     std::size_t runStart = 0;
     const auto search = [&](std::size_t runEnd) {
-        const std::vector<std::optional<GameLtxKey>> found = GameLtxFile::lastKeysOf(heads, key);
+        const std::vector<std::optional<GameLtxKey>> found
+            = GameLtxFile::lastKeysOf(heads.subspan(runStart, runEnd - runStart), key);
         for (std::size_t i = 0; i < found.size(); ++i)
             if (found[i])
                 values[runStart + i] = found[i]->rawValue;
-        heads.clear();
         runStart = runEnd;
     };
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        const std::string_view body = sections[i]->head_->body;
-        if (!heads.empty()) {
-            const std::string_view before = heads.back()->body;
-            if (sections[i - 1]->fileOrdinal != sections[i]->fileOrdinal
-                || body.data() < before.data() + before.size())
-                search(i);
-        }
-        heads.push_back(sections[i]->head_);
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        const std::string_view before = heads[i - 1]->body;
+        if (sections[i - 1]->fileOrdinal != sections[i]->fileOrdinal
+            || heads[i]->body.data() < before.data() + before.size())
+            search(i);
     }
     search(sections.size());
+    return values;
+}
+
+} // namespace
+
+std::vector<std::optional<std::string_view>> GameView::values(
+    std::span<const GameSection* const> sections, std::string_view key) const
+{
+    std::vector<std::optional<std::string_view>> values(sections.size());
+    if (sections.empty())
+        return values;
+    // Each section's own line where it was searched for, and its effective
+    // value once found: the sections asked first, then the parents met on
+    // the way, found by the sections' numbers.
+    struct Found {
+        bool searched = false;
+        bool resolved = false;
+        std::optional<std::string_view> own, effective;
+    };
+    std::vector<Found> found(sections.size());
+    constexpr std::uint32_t kNone = ~std::uint32_t { 0 };
+    std::vector<std::uint32_t> foundAt(order_.size(), kNone);
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        foundAt[sections[i]->number] = static_cast<std::uint32_t>(i);
+    if (GameSection::Reading::searchable(0, key)) {
+        std::vector<const GameLtxMark*> heads(sections.size());
+        for (std::size_t i = 0; i < sections.size(); ++i)
+            heads[i] = sections[i]->head_;
+        const std::vector<std::optional<std::string_view>> own = lastOwnValues(sections, heads, key);
+        for (std::size_t i = 0; i < sections.size(); ++i)
+            found[i] = { true, false, own[i], std::nullopt };
+    }
+    // Own, else the parents', a later one before an earlier one.
+    const auto effective = [&](const GameSection& section, auto& self) -> std::optional<std::string_view> {
+        std::uint32_t at = foundAt[section.number];
+        if (at == kNone) {
+            at = foundAt[section.number] = static_cast<std::uint32_t>(found.size());
+            found.emplace_back();
+        }
+        if (found[at].resolved)
+            return found[at].effective;
+        // A section not searched for (a parent of one) is asked as any is.
+        std::optional<std::string_view> value = found[at].own;
+        if (!found[at].searched)
+            if (const GameValue* own = section.ownValue(key))
+                value = own->rawValue;
+        for (auto parent = section.loadedParents.rbegin(); !value && parent != section.loadedParents.rend();
+             ++parent)
+            value = self(**parent, self);
+        found[at].resolved = true;
+        return found[at].effective = value;
+    };
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        values[i] = effective(*sections[i], effective);
     return values;
 }
 
@@ -514,8 +561,13 @@ std::shared_ptr<const GameView> currentGameView(const GameLayout& layout, const 
 
 std::string shownValue(const GameValue& value)
 {
+    return shownValue(value.rawValue);
+}
+
+std::string shownValue(std::string_view rawValue)
+{
     // Cleaned from a view of the line: one string made, not two.
-    return cleanValue(profile::valueViewAsRead(value.rawValue));
+    return cleanValue(profile::valueViewAsRead(rawValue));
 }
 
 std::string describeProblem(const GameProblem& problem)

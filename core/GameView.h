@@ -140,14 +140,16 @@ public:
     std::optional<std::string_view> profileBody(
         std::string_view name, std::string_view file, const FileVersion& version) const;
 
-    // The text after "=" of the last own line of the key in each of these
-    // sections (letter case ignored; empty for a line without "="), nothing
-    // where a section has none: what ownValue gives, found in one search of
-    // the bytes that a run of a file's sections spans in file order, and
-    // kept with none of them. The weapon scan asks every section of the
-    // weapon tree for its slot, and most have none.
-    static std::vector<std::optional<std::string_view>> lastOwnValues(
-        std::span<const GameSection* const> sections, std::string_view key);
+    // The text after "=" of the line that gives each of these sections its
+    // effective value of the key (own, else inherited, as GameSection::value
+    // finds it; empty for a line without "="), nothing where none does. The
+    // own lines come from one search of the bytes that a run of a file's
+    // sections spans in file order, and each parent's value is found once
+    // however many children ask; nothing is kept with the sections. The
+    // start asks every section of the weapon tree for its slot and every
+    // upgrade an item file includes for its name, and most have neither.
+    std::vector<std::optional<std::string_view>> values(
+        std::span<const GameSection* const> sections, std::string_view key) const;
 
     const std::vector<GameFile>& files() const { return files_; }
     // The sections of a file and of everything it includes, in load order;
@@ -235,6 +237,8 @@ std::shared_ptr<const GameView> currentGameView(const GameLayout& layout, const 
 // What a current-value field shows of it: read as the profile reads the
 // line, then cleaned as the record reader cleans values.
 std::string shownValue(const GameValue& value);
+// The same for the text after a line's "=".
+std::string shownValue(std::string_view rawValue);
 
 // The text of a problem, in Russian, for the interface and quillet-cli.
 std::string describeProblem(const GameProblem& problem);

@@ -9,17 +9,6 @@
 namespace quillet
 {
 
-namespace
-{
-
-bool hasInventoryName(const GameSection& section)
-{
-    const GameValue* name = section.value("inv_name");
-    return name && !shownValue(*name).empty();
-}
-
-} // namespace
-
 SectionListBuilder::SectionListBuilder(CellStore& cells, const SectionListDescriptor& descriptor)
     : descriptor_(descriptor)
     , gamePath_(cells, "gamepath")
@@ -38,17 +27,27 @@ void SectionListBuilder::build()
     const bool helmets = descriptor_.listsHelmets && game.helmetPrefix;
     const auto view = currentGameView(game.layout(), gamePath_.text());
     const std::vector<const GameSection*> sections = view->sectionsUnder(path);
+    // The files an item file includes hold more than items (the later
+    // games' upgrades and their properties): what they add must be one, with
+    // a name to show in the inventory. Their hundreds of sections are asked
+    // for it at once.
+    std::vector<const GameSection*> included;
+    for (const GameSection* section : sections)
+        if (section->file != path)
+            included.push_back(section);
+    const std::vector<std::optional<std::string_view>> includedNames = view->values(included, "inv_name");
+    std::size_t nextIncluded = 0;
     // Nearly every section under the file is an item.
     sections_->reserve(sections_->size() + sections.size());
     sectionFiles_->reserve(sectionFiles_->size() + sections.size());
     for (const GameSection* section : sections) {
+        const bool named = section->file == path
+            || (includedNames[nextIncluded] && !shownValue(*includedNames[nextIncluded]).empty());
+        nextIncluded += section->file != path;
         // Helmets and their base section [helmet] are no outfits.
         if (helmets && section->spelling().starts_with("helm"))
             continue;
-        // The files an item file includes hold more than items (the later
-        // games' upgrades and their properties): what they add must be one,
-        // with a name to show in the inventory.
-        if (section->file != path && !hasInventoryName(*section))
+        if (!named)
             continue;
         if (std::none_of(descriptor_.excludedPatterns.begin(), descriptor_.excludedPatterns.end(),
                 [name = section->spelling()](

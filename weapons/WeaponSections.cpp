@@ -1,7 +1,5 @@
 #include "weapons/WeaponSections.h"
 
-#include "core/Lines.h"
-#include "core/Profile.h"
 #include "core/TData.h"
 
 #include <unordered_map>
@@ -23,46 +21,16 @@ std::string effectiveText(const GameSection& section, const char* key)
 WeaponSlots weaponSectionsBySlot(const GameView& view, const std::string& weaponsLtx)
 {
     const std::vector<const GameSection*> sections = view.sectionsUnder(weaponsLtx);
-    // Every one of them is asked for its slot: one search of each file's
-    // bytes gives their own lines, and what a section inherits is its
-    // parents' slot, each parent's taken once however many children ask.
-    const std::vector<std::optional<std::string_view>> ownSlots = GameView::lastOwnValues(sections, "slot");
-    // Each section's own slot line where it was searched for, and its
-    // effective slot once found, by the section's number.
-    struct Slot {
-        bool searched = false;
-        bool resolved = false;
-        std::optional<std::string_view> own, effective;
-    };
-    std::vector<Slot> slotLines(view.sections().size());
-    for (std::size_t i = 0; i < sections.size(); ++i)
-        slotLines[sections[i]->number] = { true, false, ownSlots[i], std::nullopt };
-    // Own, else the parents', a later one before an earlier one, as
-    // GameSection::value finds it.
-    const auto effectiveSlot = [&](const GameSection& section, auto& self) -> std::optional<std::string_view> {
-        Slot& slot = slotLines[section.number];
-        if (slot.resolved)
-            return slot.effective;
-        // A parent outside the weapon tree is asked as any section is.
-        if (!slot.searched)
-            if (const GameValue* own = section.ownValue("slot"))
-                slot.own = own->rawValue;
-        slot.effective = slot.own;
-        for (auto parent = section.loadedParents.rbegin();
-             !slot.effective && parent != section.loadedParents.rend(); ++parent)
-            slot.effective = self(**parent, self);
-        slot.resolved = true;
-        return slot.effective;
-    };
+    // Every one of them is asked for its slot.
+    const std::vector<std::optional<std::string_view>> slotLines = view.values(sections, "slot");
     // The slot of every weapon section.
     std::unordered_map<const GameSection*, int> slotOf;
-    for (const GameSection* section : sections) {
-        const std::optional<std::string_view> slot = effectiveSlot(*section, effectiveSlot);
-        if (!slot || effectiveText(*section, "inv_name").empty())
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (!slotLines[i] || effectiveText(*sections[i], "inv_name").empty())
             continue;
-        const std::int32_t value = textToInteger(cleanValue(profile::valueViewAsRead(*slot)));
+        const std::int32_t value = textToInteger(shownValue(*slotLines[i]));
         if (value == 1 || value == 2)
-            slotOf[section] = value;
+            slotOf[sections[i]] = value;
     }
     const auto slotIn = [&](const GameSection* section) {
         const auto found = slotOf.find(section);

@@ -92,30 +92,27 @@ TEST(GameViewTest, FollowsIncludesAndParentsAsTheGameDoes)
 }
 
 // A key looked for in many sections at once (the files' bytes searched once,
-// sections of several files interleaved by includes, one already asked)
-// gives each section what asking it alone gives, and leaves the sections as
-// they were.
-TEST(GameViewTest, AKeySearchedInManySectionsAtOnceIsWhatEachSectionGives)
+// sections of several files interleaved by includes, one already asked,
+// values inherited from parents inside and outside the sections asked)
+// gives each section what asking it alone gives.
+TEST(GameViewTest, AKeyAskedOfManySectionsAtOnceIsWhatEachSectionGives)
 {
     RuleTree tree;
     const GameView alone(kLayout, tree.game.gamePath());
-    const std::vector<const GameSection*>& sections = tree.view.sections();
-    const auto own = [](const GameSection& section, const char* key) {
-        const GameValue* value = section.ownValue(key);
-        return value ? std::string(value->key) + "=" + shownValue(*value) : "(none)";
-    };
-    own(*sections[1], "cost");
-    for (const char* key : { "cost", "inv_name", "k", "a_key_far_too_long_to_be_searched_for" }) {
-        const std::vector<std::optional<std::string_view>> values = GameView::lastOwnValues(sections, key);
-        ASSERT_EQ(values.size(), sections.size());
-        for (std::size_t i = 0; i < sections.size(); ++i) {
-            ASSERT_EQ(sections[i]->name, alone.sections()[i]->name);
-            const GameValue* value = alone.sections()[i]->ownValue(key);
-            ASSERT_EQ(values[i].has_value(), value != nullptr) << sections[i]->name << " " << key;
-            if (value)
-                EXPECT_EQ(*values[i], value->rawValue) << sections[i]->name << " " << key;
+    const std::vector<const GameSection*>& all = tree.view.sections();
+    all[1]->ownValue("cost");
+    const std::vector<const GameSection*> some { all.begin() + 2, all.end() };
+    for (const auto& sections : { all, some })
+        for (const char* key : { "cost", "inv_name", "k", "color", "a_key_far_too_long_to_be_searched_for" }) {
+            const std::vector<std::optional<std::string_view>> values = tree.view.values(sections, key);
+            ASSERT_EQ(values.size(), sections.size());
+            for (std::size_t i = 0; i < sections.size(); ++i) {
+                const GameValue* value = alone.section(sections[i]->name)->value(key);
+                ASSERT_EQ(values[i].has_value(), value != nullptr) << sections[i]->name << " " << key;
+                if (value)
+                    EXPECT_EQ(*values[i], value->rawValue) << sections[i]->name << " " << key;
+            }
         }
-    }
     EXPECT_EQ(shown(tree.view, "child", "cost"), "8 @ammo_9x18");
     EXPECT_EQ(shown(tree.view, "ammo_9x18", "color"), "red @other");
 }
