@@ -27,6 +27,17 @@ void AmmoListBuilder::build()
         tested_ = section;
         ammoPrefix_.test(section->spelling());
     }
+    // Grenades and other "ammo_" sections carry no ammunition name; only the
+    // section's own inv_name counts, as it always has. The sections that
+    // passed are asked at once: they stand together in weapons.ltx.
+    const std::vector<std::optional<std::string_view>> names = GameView::ownValues(passed_, "inv_name");
+    for (std::size_t i = 0; i < passed_.size(); ++i)
+        if (names[i] && SubstringTest::contains(profile::valueViewAsRead(*names[i]), "ammo")) {
+            sections_->push_back(std::move(passedNames_[i]));
+            sectionFiles_->emplace_back(passed_[i]->file);
+        }
+    passed_.clear();
+    passedNames_.clear();
     list_.write(sections_);
     files_.write(sectionFiles_);
     if (onDone)
@@ -35,14 +46,8 @@ void AmmoListBuilder::build()
 
 void AmmoListBuilder::takeIfAmmunition(const std::string& section)
 {
-    // Grenades and other "ammo_" sections carry no ammunition name; only the
-    // section's own inv_name counts, as it always has.
-    const GameValue* name = tested_->value("inv_name");
-    if (name && name->section == tested_->name
-        && SubstringTest::contains(profile::valueViewAsRead(name->rawValue), "ammo")) {
-        sections_->push_back(section);
-        sectionFiles_->emplace_back(tested_->file);
-    }
+    passed_.push_back(tested_);
+    passedNames_.push_back(section);
 }
 
 } // namespace quillet

@@ -34,8 +34,11 @@ private:
     NamedCell files_;
     StringListRef sections_ = std::make_shared<StringList>();
     StringListRef sectionFiles_ = std::make_shared<StringList>();
-    // The section going through the tests (its view is held while they run).
+    // The section going through the tests (its view is held while they run),
+    // and those that passed them, with their names.
     const GameSection* tested_ = nullptr;
+    std::vector<const GameSection*> passed_;
+    std::vector<std::string> passedNames_;
     SubstringTest ammoPrefix_ { "ammo_" };
     SubstringTest baseSection_ { "ammo_base" };
     SubstringTest helicopter_ { "heli" };

@@ -231,17 +231,34 @@ std::vector<std::optional<std::string_view>> lastOwnValues(
                 values[runStart + i] = found[i]->rawValue;
         runStart = runEnd;
     };
-    for (std::size_t i = 1; i < sections.size(); ++i) {
-        const std::string_view before = heads[i - 1]->body;
-        if (sections[i - 1]->fileOrdinal != sections[i]->fileOrdinal
-            || heads[i]->body.data() < before.data() + before.size())
+    // A run is sections that follow each other in the view, and so in their
+    // file, within one file: the bytes of sections not asked for between
+    // them are not searched.
+    for (std::size_t i = 1; i < sections.size(); ++i)
+        if (sections[i]->number != sections[i - 1]->number + 1
+            || sections[i - 1]->fileOrdinal != sections[i]->fileOrdinal)
             search(i);
-    }
     search(sections.size());
     return values;
 }
 
 } // namespace
+
+std::vector<std::optional<std::string_view>> GameView::ownValues(
+    std::span<const GameSection* const> sections, std::string_view key)
+{
+    if (!GameSection::Reading::searchable(0, key)) {
+        std::vector<std::optional<std::string_view>> values(sections.size());
+        for (std::size_t i = 0; i < sections.size(); ++i)
+            if (const GameValue* own = sections[i]->ownValue(key))
+                values[i] = own->rawValue;
+        return values;
+    }
+    std::vector<const GameLtxMark*> heads(sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        heads[i] = sections[i]->head_;
+    return lastOwnValues(sections, heads, key);
+}
 
 std::vector<std::optional<std::string_view>> GameView::values(
     std::span<const GameSection* const> sections, std::string_view key) const
@@ -262,14 +279,9 @@ std::vector<std::optional<std::string_view>> GameView::values(
     std::vector<std::uint32_t> foundAt(order_.size(), kNone);
     for (std::size_t i = 0; i < sections.size(); ++i)
         foundAt[sections[i]->number] = static_cast<std::uint32_t>(i);
-    if (GameSection::Reading::searchable(0, key)) {
-        std::vector<const GameLtxMark*> heads(sections.size());
-        for (std::size_t i = 0; i < sections.size(); ++i)
-            heads[i] = sections[i]->head_;
-        const std::vector<std::optional<std::string_view>> own = lastOwnValues(sections, heads, key);
-        for (std::size_t i = 0; i < sections.size(); ++i)
-            found[i] = { true, false, own[i], std::nullopt };
-    }
+    const std::vector<std::optional<std::string_view>> own = ownValues(sections, key);
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        found[i] = { true, false, own[i], std::nullopt };
     // Own, else the parents', a later one before an earlier one.
     const auto effective = [&](const GameSection& section, auto& self) -> std::optional<std::string_view> {
         std::uint32_t at = foundAt[section.number];

@@ -150,6 +150,9 @@ public:
     // upgrade an item file includes for its name, and most have neither.
     std::vector<std::optional<std::string_view>> values(
         std::span<const GameSection* const> sections, std::string_view key) const;
+    // The same for the sections' own lines only.
+    static std::vector<std::optional<std::string_view>> ownValues(
+        std::span<const GameSection* const> sections, std::string_view key);
 
     const std::vector<GameFile>& files() const { return files_; }
     // The sections of a file and of everything it includes, in load order;

@@ -148,21 +148,21 @@ std::uint64_t StringLookup::hashOf(std::string_view id)
 
 std::string StringLookup::withCrLf(std::string_view bytes)
 {
-    if (nextOf<'\r', '\n'>(bytes, 0) == bytes.size())
+    std::size_t stop = nextOf<'\r', '\n'>(bytes, 0);
+    if (stop == bytes.size())
         return std::string(bytes);
+    // The text between line ends is copied a run at a time: a description
+    // runs for hundreds of bytes between them.
     std::string text;
     text.reserve(bytes.size() + 2);
-    for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
-        const char c = bytes[pos];
-        if (c != '\r' && c != '\n') {
-            text += c;
-            continue;
-        }
-        if (c == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n')
-            ++pos;
+    for (std::size_t pos = 0;;) {
+        text.append(bytes.substr(pos, stop - pos));
+        if (stop == bytes.size())
+            return text;
+        pos = stop + (bytes.substr(stop, 2) == kLineBreak ? 2 : 1);
         text += kLineBreak;
+        stop = nextOf<'\r', '\n'>(bytes, pos);
     }
-    return text;
 }
 
 } // namespace quillet

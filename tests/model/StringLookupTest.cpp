@@ -74,6 +74,27 @@ TEST(StringLookupTest, LineEndsOfEveryKindReadAlike)
     expectCases(StringLookup(splitLines(replaced(kTable, "\r"))), "CR");
 }
 
+// A text over several lines read from the table's own bytes: every CR, LF and
+// CR LF is one CR LF, wherever it stands in the text.
+TEST(StringLookupTest, ATextsLineEndsBecomeCrLf)
+{
+    const struct {
+        const char* text;
+        const char* read;
+    } cases[] = {
+        { "a\rb\nc\r\nd", "a\r\nb\r\nc\r\nd" },
+        { "\n\rlead", "\r\n\r\nlead" },
+        { "trail\r", "trail\r\n" },
+        { "trail\r\n", "trail\r\n" },
+        { "x\r\n\r\n\ny", "x\r\n\r\n\r\ny" },
+        { "one line", "one line" },
+    };
+    for (const auto& c : cases) {
+        const std::string table = std::string("<string id=\"t\"><text>") + c.text + "</text></string>";
+        EXPECT_EQ(StringLookup(std::string_view(table)).find("t"), std::optional<std::string>(c.read)) << c.text;
+    }
+}
+
 // Markers where an id, a text or another entry could be mistaken for them:
 // each entry owns what stands before the next "<string id=\"", its id ends at
 // the first "\">" and its text is looked for after the id only.
