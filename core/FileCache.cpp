@@ -350,6 +350,24 @@ namespace fileCache
 namespace
 {
 
+// The wall clock a read is judged racily clean by: taken once per read batch
+// (a start reads hundreds of files), at its first read. A later read of the
+// batch comes after it, so the clock is never later than the read: a file is
+// only ever judged racily clean sooner, and read once more at its next check.
+std::int64_t readClockNs()
+{
+    thread_local std::uint64_t batch = 0;
+    thread_local std::int64_t taken = 0;
+    const std::uint64_t current = currentReadBatch();
+    if (current == 0)
+        return wallClockNs();
+    if (batch != current) {
+        batch = current;
+        taken = wallClockNs();
+    }
+    return taken;
+}
+
 // Takes a version just read into an entry; the same bytes again keep what
 // was built from them.
 FileVersionRef store(Cache& state, Entry& entry, ReadResult&& read)
@@ -360,7 +378,7 @@ FileVersionRef store(Cache& state, Entry& entry, ReadResult&& read)
     }
     entry.noFile = false;
     entry.stamp = read.stamp;
-    entry.racy = racilyClean(read.stamp, wallClockNs());
+    entry.racy = racilyClean(read.stamp, readClockNs());
     entry.checkedInBatch = currentReadBatch();
     entry.lastNameLinked = read.lastNameLinked;
     return entry.version;
@@ -500,7 +518,7 @@ FileVersionRef getChecked(std::string_view path, bool trustBatch, Lookup* found 
 
 } // namespace
 
-bool unchanged(std::span<const std::pair<std::string, FileVersionRef>> versions)
+bool unchanged(std::span<const std::pair<std::string_view, FileVersionRef>> versions)
 {
     Cache& state = cache();
     const std::lock_guard lock(state.mutex);

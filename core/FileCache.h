@@ -127,7 +127,7 @@ Lookup lookUp(std::string_view path);
 // True while each of these files still has this version (nothing: no
 // readable file), checked as get checks them, with what the change watch
 // reported read once for all of them.
-bool unchanged(std::span<const std::pair<std::string, FileVersionRef>> versions);
+bool unchanged(std::span<const std::pair<std::string_view, FileVersionRef>> versions);
 
 // The same, checked against the file also inside a read batch: what a write
 // starts from, so that it never undoes another program's edit.

@@ -345,23 +345,23 @@ GameView::GameView(const GameLayout& layout, std::string gamePath)
     fileCache::Lookup found = fileCache::lookUp(root);
     const bool hasRoot = exists(found, root);
     if (hasRoot) {
-        read_.emplace_back(root, found.version);
+        read_.emplace_back(paths_.emplace_back(root), found.version);
         if (found.version)
-            load(root, state.keys.of(found.native), *found.version, state);
+            load(read_.back().first, state.keys.of(std::move(found.native)), *found.version, state);
     }
     for (const auto& file : layout.fallbackFiles) {
-        const std::string path = config + file;
+        std::string path = config + file;
         found = fileCache::lookUp(path);
         if (!exists(found, path))
             continue;
-        std::string key = state.keys.of(found.native);
+        std::string key = state.keys.of(std::move(found.native));
         if (loaded(key))
             continue;
         if (hasRoot)
             problems_.push_back({ GameProblem::Kind::NotLoadedByRoot, root, 0, file, {} });
-        read_.emplace_back(path, found.version);
+        read_.emplace_back(paths_.emplace_back(std::move(path)), found.version);
         if (found.version)
-            load(path, std::move(key), *found.version, state);
+            load(read_.back().first, std::move(key), *found.version, state);
     }
     for (std::uint32_t i = 0; i < sectionCount_; ++i)
         sectionAt(i).loadedParents = std::span<const GameSection* const>(parentLinks_)
@@ -403,14 +403,14 @@ bool GameView::outsideGame(const std::string& path, [[maybe_unused]] std::size_t
     return !inside(state.keys.of(nativePath(path).native()), *state.nativeGameFolder);
 }
 
-void GameView::load(const std::string& path, std::string native, const FileVersion& version, LoadState& state)
+void GameView::load(std::string_view path, std::string native, const FileVersion& version, LoadState& state)
 {
     const std::size_t ordinal = files_.size();
     state.stack.push_back(ordinal);
     files_.push_back({ path, 0, order_.size(), 0 });
     nativeFiles_.push_back(std::move(native));
     versions_.push_back(&version);
-    const std::string_view file = paths_.emplace_back(path);
+    const std::string_view file = path;
     bytes_ += version.bytes().size();
     const GameLtxFile& ltx = version.as<GameLtxFile>();
     profileHeads_.push_back(ltx.profileHeads());
@@ -421,18 +421,20 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
         if (mark.kind == GameLtxMark::Kind::Include) {
             ++includes_;
             const std::string_view name = mark.name;
-            const std::string target = includeTarget(path, name);
+            // Kept by the view whatever comes of it: the start makes one
+            // path a file.
+            const std::string& target = paths_.emplace_back(includeTarget(path, name));
             if (outsideGame(target, target.size() - name.size(), state)) {
-                problems_.push_back(
-                    { GameProblem::Kind::IncludeOutsideGame, path, lineOf(mark), std::string(name), {} });
+                problems_.push_back({ GameProblem::Kind::IncludeOutsideGame, std::string(path), lineOf(mark),
+                    std::string(name), {} });
                 continue;
             }
-            const fileCache::Lookup included = fileCache::lookUp(target);
-            std::string targetNative = state.keys.of(included.native);
+            fileCache::Lookup included = fileCache::lookUp(target);
+            std::string targetNative = state.keys.of(std::move(included.native));
             if (std::any_of(state.stack.begin(), state.stack.end(),
                     [&](std::size_t loading) { return nativeFiles_[loading] == targetNative; }))
                 problems_.push_back(
-                    { GameProblem::Kind::IncludeCycle, path, lineOf(mark), std::string(name), {} });
+                    { GameProblem::Kind::IncludeCycle, std::string(path), lineOf(mark), std::string(name), {} });
             else if (included.version) {
                 read_.emplace_back(target, included.version);
                 load(target, std::move(targetNative), *included.version, state);
@@ -440,8 +442,8 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
                 read_.emplace_back(target, nullptr);
                 // A file there that cannot be read is no missing include.
                 if (included.noFile || !isFile(target))
-                    problems_.push_back(
-                        { GameProblem::Kind::MissingInclude, path, lineOf(mark), std::string(name), {} });
+                    problems_.push_back({ GameProblem::Kind::MissingInclude, std::string(path), lineOf(mark),
+                        std::string(name), {} });
             }
             continue;
         }
@@ -452,8 +454,8 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
         const NameIndex::Place place = byName_.place(mark.name, NameIndex::hash(mark.name), nameOf);
         if (place.number() != NameIndex::kNone) {
             // The game stops here; the first definition counts.
-            problems_.push_back({ GameProblem::Kind::DuplicateSection, path, lineOf(mark), std::string(mark.name),
-                std::string(sectionAt(place.number()).file) });
+            problems_.push_back({ GameProblem::Kind::DuplicateSection, std::string(path), lineOf(mark),
+                std::string(mark.name), std::string(sectionAt(place.number()).file) });
             continue;
         }
         const std::uint32_t number = sectionCount_;
@@ -468,8 +470,8 @@ void GameView::load(const std::string& path, std::string native, const FileVersi
             if (const std::uint32_t found = byName_.find(parent, nameOf); found != NameIndex::kNone)
                 parentLinks_.push_back(&sectionAt(found));
             else
-                problems_.push_back({ GameProblem::Kind::MissingParent, path, lineOf(mark), std::string(parent),
-                    std::string(mark.name) });
+                problems_.push_back({ GameProblem::Kind::MissingParent, std::string(path), lineOf(mark),
+                    std::string(parent), std::string(mark.name) });
         }
         state.parentRuns.emplace_back(firstParent, static_cast<std::uint32_t>(parentLinks_.size()) - firstParent);
         byName_.add(place, number);

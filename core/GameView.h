@@ -114,7 +114,7 @@ struct GameProblem {
 // and the sections of them all follow each other in load order, since they
 // are added while it loads.
 struct GameFile {
-    std::string path; // game path
+    std::string_view path; // game path, held by the view
     std::size_t subtreeEnd;
     std::size_t firstSection; // in the view's sections()
     std::size_t sectionEnd;
@@ -189,7 +189,8 @@ private:
         std::unordered_map<std::string, bool, FolderHash, std::equal_to<>> foldersInside;
         std::optional<std::string> nativeGameFolder;
     };
-    void load(const std::string& path, std::string native, const FileVersion& version, LoadState& state);
+    // path: one of paths_.
+    void load(std::string_view path, std::string native, const FileVersion& version, LoadState& state);
     bool loaded(const std::string& native) const;
     // path: an include's, its name from nameStart on.
     bool outsideGame(const std::string& path, std::size_t nameStart, LoadState& state) const;
@@ -216,7 +217,9 @@ private:
     // names of a load are hashed and compared as they stand.
     NameIndex byName_;
     std::vector<const GameSection*> parentLinks_; // every section's loaded parents, in load order
-    std::deque<std::string> paths_; // the game paths the sections' views point into
+    // The game paths of every file the view looked for, which its files,
+    // sections and reads point into.
+    std::deque<std::string> paths_;
     std::vector<GameFile> files_;
     std::vector<std::string> nativeFiles_; // files_' paths, normalised native ones
     std::vector<const FileVersion*> versions_; // what files_ were read as, kept by read_
@@ -227,8 +230,9 @@ private:
     std::vector<GameProblem> problems_;
     std::size_t includes_ = 0;
     std::size_t bytes_ = 0;
-    // What was read (nothing for a file that was missing), to tell staleness.
-    std::vector<std::pair<std::string, FileVersionRef>> read_;
+    // What was read (nothing for a file that was missing), to tell staleness;
+    // the paths are paths_'.
+    std::vector<std::pair<std::string_view, FileVersionRef>> read_;
 };
 
 // The view of the game in gamePath as its files are now: the one built last

@@ -25,6 +25,11 @@ std::string NativeKeys::of(const fs::path::string_type& native)
     return nativeKey(native);
 }
 
+std::string NativeKeys::of(fs::path::string_type&& native)
+{
+    return nativeKey(native);
+}
+
 #else
 
 // What lexically_normal gives, without taking the path apart when it is
@@ -41,17 +46,17 @@ std::string nativeKey(const fs::path::string_type& native)
     return normal ? native : fs::path(native).lexically_normal().string();
 }
 
-std::string NativeKeys::of(const std::string& native)
+const std::string* NativeKeys::normalFolderOf(const std::string& native)
 {
     // A plain name after its folder's last separator changes nothing of the
     // folder's normal form and stays as it is: lexically_normal drops a name
     // only before a "..", and "." and ".." only where they stand.
     const std::size_t slash = native.rfind('/');
     if (slash == std::string::npos || slash == 0)
-        return nativeKey(native);
+        return nullptr;
     const std::string_view name = std::string_view(native).substr(slash + 1);
     if (name.empty() || name == "." || name == "..")
-        return nativeKey(native);
+        return nullptr;
     const std::string_view folderText = std::string_view(native).substr(0, slash);
     if (!lastFolder_ || std::string_view(lastFolder_->first) != folderText) {
         auto folder = folders_.find(folderText);
@@ -62,17 +67,35 @@ std::string NativeKeys::of(const std::string& native)
         }
         lastFolder_ = &*folder;
     }
-    const std::string& normalFolder = lastFolder_->second;
+    return &lastFolder_->second;
+}
+
+std::string NativeKeys::of(const std::string& native)
+{
+    const std::string* normalFolder = normalFolderOf(native);
+    if (!normalFolder)
+        return nativeKey(native);
+    const std::string_view name = std::string_view(native).substr(native.rfind('/') + 1);
     // A folder that comes to nothing ("a/..") leaves the name alone.
-    if (normalFolder == ".")
+    if (*normalFolder == ".")
         return std::string(name);
     std::string key;
-    key.reserve(normalFolder.size() + 1 + name.size());
-    key = normalFolder;
+    key.reserve(normalFolder->size() + 1 + name.size());
+    key = *normalFolder;
     if (key.back() != '/')
         key += '/';
     key += name;
     return key;
+}
+
+std::string NativeKeys::of(std::string&& native)
+{
+    // Nearly every file of a game lies in a folder that is normal already:
+    // its path is its key as it stands.
+    const std::string* normalFolder = normalFolderOf(native);
+    if (normalFolder && std::string_view(native).substr(0, native.rfind('/')) == *normalFolder)
+        return std::move(native);
+    return of(static_cast<const std::string&>(native));
 }
 
 #endif

@@ -21,8 +21,13 @@ class NativeKeys
 {
 public:
     std::string of(const std::filesystem::path::string_type& native);
+    // The same for a path that is given up: it is kept when it is its own key.
+    std::string of(std::filesystem::path::string_type&& native);
 
 private:
+    // The normal form of the folder of a plain name (nothing when the path
+    // ends otherwise), made once per folder.
+    const std::string* normalFolderOf(const std::filesystem::path::string_type& native);
     // Folders are looked up by a view of the path's text: a file of a folder
     // known already costs no copy of its folder's name.
     struct TextHash {
