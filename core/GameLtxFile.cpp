@@ -155,13 +155,11 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
             return name;
         return folded_.emplace_front(foldAsciiCase(name));
     };
-    // Each head's parents as a range of parents_, made spans once it stops growing.
-    std::vector<std::pair<std::size_t, std::size_t>> parentRanges;
     // About one head or include in 300 bytes of the game's files, with a
-    // parent or two: few grow on the way.
+    // parent or two: few grow on the way. Each head's parents follow the
+    // earlier heads' in parents_, made spans once it stops growing.
     const std::size_t expectedMarks = bytes.size() / 300 + 4;
     marks_.reserve(expectedMarks);
-    parentRanges.reserve(expectedMarks);
     parents_.reserve(expectedMarks * 2);
     std::size_t lastHead = npos; // in marks_
 
@@ -193,7 +191,7 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
         const bool plain = length != npos && (near.commentMarks & ((std::uint64_t { 1 } << length) - 1)) == 0;
         const std::string_view text = plain ? trimmedAt(bytes, mark, stop) : gameTextAt(bytes, mark, stop);
         if (text.starts_with("#include")) {
-            marks_.push_back({ GameLtxMark::Kind::Include, start, includedName(text), {}, {}, {} });
+            marks_.push_back({ GameLtxMark::Kind::Include, 0, start, includedName(text), {}, {}, {} });
             continue;
         }
         std::size_t close = npos; // the first "]" of the text
@@ -231,14 +229,15 @@ GameLtxFile::GameLtxFile(std::string_view bytes)
         if ((start != mark || spelling.size() != close - 1)
             && ProfileIndex::headName(bytes.substr(start, stop - start)) != spelling)
             profileHeads_ = false;
-        marks_.push_back({ GameLtxMark::Kind::Head, start, folded(spelling), spelling, {}, bytes.substr(stop) });
-        parentRanges.resize(marks_.size());
-        parentRanges.back() = { firstParent, parents_.size() - firstParent };
+        marks_.push_back({ GameLtxMark::Kind::Head, static_cast<std::uint32_t>(parents_.size() - firstParent),
+            start, folded(spelling), spelling, {}, bytes.substr(stop) });
         lastHead = marks_.size() - 1;
     }
-    parentRanges.resize(marks_.size());
-    for (std::size_t i = 0; i < marks_.size(); ++i)
-        marks_[i].parents = std::span(parents_).subspan(parentRanges[i].first, parentRanges[i].second);
+    std::size_t firstParent = 0;
+    for (GameLtxMark& mark : marks_) {
+        mark.parents = std::span(parents_).subspan(firstParent, mark.parentCount);
+        firstParent += mark.parentCount;
+    }
 }
 
 std::vector<GameLtxKey> GameLtxFile::keysOf(const GameLtxMark& head)

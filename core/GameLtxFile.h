@@ -12,6 +12,7 @@
 // read. Keeps views into the bytes it was built from.
 
 #include <cstddef>
+#include <cstdint>
 #include <forward_list>
 #include <optional>
 #include <span>
@@ -24,8 +25,9 @@ namespace quillet
 
 // An include line or a section head.
 struct GameLtxMark {
-    enum class Kind { Include, Head };
+    enum class Kind : std::uint8_t { Include, Head };
     Kind kind;
+    std::uint32_t parentCount; // heads: how many parents it names
     std::size_t offset; // of the line's first byte
     std::string_view name; // include name as written; section name lowercased
     std::string_view spelling; // heads: the section name as written

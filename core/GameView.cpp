@@ -263,47 +263,57 @@ std::vector<std::optional<std::string_view>> GameView::ownValues(
 std::vector<std::optional<std::string_view>> GameView::values(
     std::span<const GameSection* const> sections, std::string_view key) const
 {
-    std::vector<std::optional<std::string_view>> values(sections.size());
-    if (sections.empty())
-        return values;
-    // Each section's own line where it was searched for, and its effective
-    // value once found: the sections asked first, then the parents met on
-    // the way, found by the sections' numbers.
-    struct Found {
-        bool searched = false;
-        bool resolved = false;
-        std::optional<std::string_view> own, effective;
-    };
-    std::vector<Found> found(sections.size());
-    constexpr std::uint32_t kNone = ~std::uint32_t { 0 };
-    std::vector<std::uint32_t> foundAt(order_.size(), kNone);
-    for (std::size_t i = 0; i < sections.size(); ++i)
-        foundAt[sections[i]->number] = static_cast<std::uint32_t>(i);
-    const std::vector<std::optional<std::string_view>> own = ownValues(sections, key);
-    for (std::size_t i = 0; i < sections.size(); ++i)
-        found[i] = { true, false, own[i], std::nullopt };
-    // Own, else the parents', a later one before an earlier one.
-    const auto effective = [&](const GameSection& section, auto& self) -> std::optional<std::string_view> {
-        std::uint32_t at = foundAt[section.number];
-        if (at == kNone) {
-            at = foundAt[section.number] = static_cast<std::uint32_t>(found.size());
-            found.emplace_back();
+    // The sections' own lines first; a section without one takes its
+    // parents' value once it is found. Each section's value is found once:
+    // those asked by their place among them (the start asks for sections in
+    // load order, so their numbers rise and a parent among them is found by
+    // a halving search), the parents outside them in a table of their own.
+    std::vector<std::optional<std::string_view>> values = ownValues(sections, key);
+    std::vector<bool> resolved(sections.size());
+    std::unordered_map<std::uint32_t, std::optional<std::string_view>> outside;
+    const bool rising = std::is_sorted(sections.begin(), sections.end(),
+        [](const GameSection* a, const GameSection* b) { return a->number < b->number; });
+    std::unordered_map<const GameSection*, std::size_t> places;
+    for (std::size_t i = 0; !rising && i < sections.size(); ++i)
+        places.emplace(sections[i], i);
+    const auto placeOf = [&](const GameSection& section) -> std::size_t {
+        if (!rising) {
+            const auto found = places.find(&section);
+            return found != places.end() ? found->second : sections.size();
         }
-        if (found[at].resolved)
-            return found[at].effective;
-        // A section not searched for (a parent of one) is asked as any is.
-        std::optional<std::string_view> value = found[at].own;
-        if (!found[at].searched)
-            if (const GameValue* own = section.ownValue(key))
-                value = own->rawValue;
-        for (auto parent = section.loadedParents.rbegin(); !value && parent != section.loadedParents.rend();
-             ++parent)
-            value = self(**parent, self);
-        found[at].resolved = true;
-        return found[at].effective = value;
+        const auto found = std::lower_bound(sections.begin(), sections.end(), section.number,
+            [](const GameSection* a, std::uint32_t number) { return a->number < number; });
+        return found != sections.end() && *found == &section ? static_cast<std::size_t>(found - sections.begin())
+                                                             : sections.size();
+    };
+    // Own, else the parents', a later one before an earlier one.
+    const auto inherited = [&](const GameSection& section, auto& effective) -> std::optional<std::string_view> {
+        for (auto parent = section.loadedParents.rbegin(); parent != section.loadedParents.rend(); ++parent)
+            if (const auto value = effective(**parent, effective))
+                return value;
+        return std::nullopt;
+    };
+    const auto effective = [&](const GameSection& section, auto& self) -> std::optional<std::string_view> {
+        if (const std::size_t at = placeOf(section); at < sections.size()) {
+            if (!resolved[at]) {
+                if (!values[at])
+                    values[at] = inherited(section, self);
+                resolved[at] = true;
+            }
+            return values[at];
+        }
+        // A section not asked for (a parent of one) is asked as any is.
+        if (const auto known = outside.find(section.number); known != outside.end())
+            return known->second;
+        const GameValue* own = section.ownValue(key);
+        const std::optional<std::string_view> value
+            = own ? std::optional<std::string_view>(own->rawValue) : inherited(section, self);
+        outside.emplace(section.number, value);
+        return value;
     };
     for (std::size_t i = 0; i < sections.size(); ++i)
-        values[i] = effective(*sections[i], effective);
+        if (!resolved[i] && !values[i] && !sections[i]->loadedParents.empty())
+            effective(*sections[i], effective);
     return values;
 }
 

@@ -102,7 +102,8 @@ TEST(GameViewTest, AKeyAskedOfManySectionsAtOnceIsWhatEachSectionGives)
     const std::vector<const GameSection*>& all = tree.view.sections();
     all[1]->ownValue("cost");
     const std::vector<const GameSection*> some { all.begin() + 2, all.end() };
-    for (const auto& sections : { all, some })
+    const std::vector<const GameSection*> backwards { all.rbegin(), all.rend() };
+    for (const auto& sections : { all, some, backwards })
         for (const char* key : { "cost", "inv_name", "k", "color", "a_key_far_too_long_to_be_searched_for" }) {
             const std::vector<std::optional<std::string_view>> values = tree.view.values(sections, key);
             ASSERT_EQ(values.size(), sections.size());
