@@ -420,7 +420,6 @@ void GameView::load(std::string_view path, std::string native, const FileVersion
     files_.push_back({ path, 0, order_.size(), 0 });
     nativeFiles_.push_back(std::move(native));
     versions_.push_back(&version);
-    const std::string_view file = path;
     bytes_ += version.bytes().size();
     const GameLtxFile& ltx = version.as<GameLtxFile>();
     profileHeads_.push_back(ltx.profileHeads());
@@ -431,8 +430,8 @@ void GameView::load(std::string_view path, std::string native, const FileVersion
         if (mark.kind == GameLtxMark::Kind::Include) {
             ++includes_;
             const std::string_view name = mark.name;
-            // Kept by the view whatever comes of it: the start makes one
-            // path a file.
+            // Every path the view looks for is kept once, in paths_, which
+            // its reads, files and sections point into.
             const std::string& target = paths_.emplace_back(includeTarget(path, name));
             if (outsideGame(target, target.size() - name.size(), state)) {
                 problems_.push_back({ GameProblem::Kind::IncludeOutsideGame, std::string(path), lineOf(mark),
@@ -471,7 +470,7 @@ void GameView::load(std::string_view path, std::string native, const FileVersion
         const std::uint32_t number = sectionCount_;
         GameSection& section = newSection();
         section.name = mark.name;
-        section.file = file;
+        section.file = path;
         section.fileOrdinal = static_cast<std::uint32_t>(ordinal);
         section.number = number;
         section.head_ = &mark;
