@@ -213,51 +213,37 @@ const GameValue* GameSection::ownValue(std::string_view key) const
     return nullptr;
 }
 
-namespace
-{
-
-// The last own line of a searchable key in each of these sections, from one
-// search of the bytes of each run of a file's sections in file order.
-std::vector<std::optional<std::string_view>> lastOwnValues(
-    std::span<const GameSection* const> sections, std::span<const GameLtxMark* const> heads, std::string_view key)
+std::vector<std::optional<std::string_view>> GameView::ownValues(
+    std::span<const GameSection* const> sections, std::string_view key)
 {
     std::vector<std::optional<std::string_view>> values(sections.size());
+    if (!GameSection::Reading::searchable(0, key)) {
+        for (std::size_t i = 0; i < sections.size(); ++i)
+            if (const GameValue* own = sections[i]->ownValue(key))
+                values[i] = own->rawValue;
+        return values;
+    }
+    // One search of the bytes of each run of sections that follow each
+    // other in the view, and so in their file, within one file: the bytes of
+    // sections not asked for between them are not searched.
+    std::vector<const GameLtxMark*> heads(sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        heads[i] = sections[i]->head_;
     std::size_t runStart = 0;
     const auto search = [&](std::size_t runEnd) {
         const std::vector<std::optional<GameLtxKey>> found
-            = GameLtxFile::lastKeysOf(heads.subspan(runStart, runEnd - runStart), key);
+            = GameLtxFile::lastKeysOf(std::span(heads).subspan(runStart, runEnd - runStart), key);
         for (std::size_t i = 0; i < found.size(); ++i)
             if (found[i])
                 values[runStart + i] = found[i]->rawValue;
         runStart = runEnd;
     };
-    // A run is sections that follow each other in the view, and so in their
-    // file, within one file: the bytes of sections not asked for between
-    // them are not searched.
     for (std::size_t i = 1; i < sections.size(); ++i)
         if (sections[i]->number != sections[i - 1]->number + 1
             || sections[i - 1]->fileOrdinal != sections[i]->fileOrdinal)
             search(i);
     search(sections.size());
     return values;
-}
-
-} // namespace
-
-std::vector<std::optional<std::string_view>> GameView::ownValues(
-    std::span<const GameSection* const> sections, std::string_view key)
-{
-    if (!GameSection::Reading::searchable(0, key)) {
-        std::vector<std::optional<std::string_view>> values(sections.size());
-        for (std::size_t i = 0; i < sections.size(); ++i)
-            if (const GameValue* own = sections[i]->ownValue(key))
-                values[i] = own->rawValue;
-        return values;
-    }
-    std::vector<const GameLtxMark*> heads(sections.size());
-    for (std::size_t i = 0; i < sections.size(); ++i)
-        heads[i] = sections[i]->head_;
-    return lastOwnValues(sections, heads, key);
 }
 
 std::vector<std::optional<std::string_view>> GameView::values(
